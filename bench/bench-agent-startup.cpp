@@ -2,8 +2,8 @@
 //
 //  - Start-up: time from starting the process to the first request bytes at
 //    the service endpoint, for the agent and for a minimal Qt program that
-//    shows a plain 900 x 540 window and then sends one request; medians and
-//    their ratio.
+//    shows a 900 x 540 window with a label, an edit box and a button and then
+//    sends one request; medians, spread and their ratio.
 //  - Memory: peak resident size (VmHWM) one second after that first request.
 //  - Idle: CPU time the agent uses over a stretch of normal polling against
 //    the service simulator.
@@ -11,6 +11,7 @@
 // Usage: bench-agent-startup [--runs N] [--idle-seconds S]
 // Widgets render on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocalServer>
@@ -32,15 +33,29 @@ struct Sample
     long peakRssKb = 0;
 };
 
-QProcessEnvironment environmentFor(const QTemporaryDir &dir)
+// A private service endpoint, data folder and runtime folder per run. The
+// runtime folder is on tmpfs where there is one, as $XDG_RUNTIME_DIR is in a
+// login session: the single-instance lock file is synced to disk on creation,
+// which on a disk-backed folder costs a varying 1 to 15 ms here.
+struct Sandbox
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("LODESTAR_SERVICE_ENDPOINT", dir.filePath("service.sock"));
-    env.insert("LODESTAR_DATA_DIR", dir.filePath("data"));
-    if (!env.contains("QT_QPA_PLATFORM"))
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-    return env;
-}
+    QTemporaryDir dir;
+    QTemporaryDir runtime{QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/bench-runtime-XXXXXX")
+                                                                     : QDir::tempPath() + "/bench-runtime-XXXXXX"};
+
+    QString endpoint() const { return dir.filePath("service.sock"); }
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LODESTAR_SERVICE_ENDPOINT", endpoint());
+        env.insert("LODESTAR_DATA_DIR", dir.filePath("data"));
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
+        if (!env.contains("QT_QPA_PLATFORM"))
+            env.insert("QT_QPA_PLATFORM", "offscreen");
+        return env;
+    }
+};
 
 // A /proc/<pid>/status field in kB, or -1.
 long statusKb(qint64 pid, const char *field)
@@ -79,11 +94,11 @@ void stop(QProcess &process)
 // Starts `program` against a silent endpoint and times its first request.
 Sample measure(const QString &program)
 {
-    QTemporaryDir dir;
+    const Sandbox sandbox;
     QLocalServer server;
-    server.listen(dir.filePath("service.sock"));
+    server.listen(sandbox.endpoint());
     QProcess process;
-    process.setProcessEnvironment(environmentFor(dir));
+    process.setProcessEnvironment(sandbox.environment());
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
 
     QElapsedTimer clock;
@@ -130,8 +145,8 @@ void report(const char *name, const std::vector<Sample> &samples, double *startu
 // CPU time of the agent over `seconds` of polling against the simulator.
 void idle(int seconds)
 {
-    QTemporaryDir dir;
-    const QProcessEnvironment env = environmentFor(dir);
+    const Sandbox sandbox;
+    const QProcessEnvironment env = sandbox.environment();
     QProcess simulator;
     simulator.setProcessEnvironment(env);
     simulator.start(QStringLiteral(BENCH_SIMULATOR), QStringList());

@@ -7,11 +7,73 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QSaveFile>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <thread>
+#include <vector>
 
 namespace {
 
 const char *const kStateSuffixes[] = {"", "_hover", "_click", "_disable"};
+
+// The image files are PNGs. Trying that format first keeps Qt from loading
+// every image-format plugin (SVG, JPEG, ...) only to ask each whether it
+// reads the file; a file in another format is still read by its content.
+QImage readImageFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    QImageReader png(&file, "png");
+    png.setAutoDetectImageFormat(false);
+    QImage image = png.read();
+    if (image.isNull() && file.seek(0))
+        image = QImageReader(&file).read();
+    return image;
+}
+
+// A file drawn at four times its design size, scaled to design size x DPI
+// factor x device-pixel ratio; a null image when the file cannot be read.
+QImage readScaledImage(const QString &path, double factor, double ratio)
+{
+    QImage file = readImageFile(path);
+    if (file.isNull())
+        return file;
+    const QSize design(qRound(file.width() * 0.25), qRound(file.height() * 0.25));
+    const QSize screen(qRound(design.width() * factor), qRound(design.height() * factor));
+    const QSize device(qRound(screen.width() * ratio), qRound(screen.height() * ratio));
+    // Smooth scaling and pixmaps work on premultiplied pixels; converting the
+    // decoded buffer in place saves a copy of the full-size image.
+    if (file.hasAlphaChannel())
+        file = std::move(file).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage scaled = file.scaled(device, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    return scaled;
+}
+
+// Calls job(0) to job(count - 1), each once, spread over this thread and
+// helper threads, and returns when all have ended.
+void runInParallel(int count, const std::function<void(int)> &job)
+{
+    std::atomic<int> next{0};
+    const auto work = [&] {
+        for (int index = next++; index < count; index = next++)
+            job(index);
+    };
+    const int helpers = std::clamp(std::min(QThread::idealThreadCount(), count) - 1, 0, 3);
+    std::vector<std::thread> threads;
+    for (int helper = 0; helper < helpers; ++helper)
+        threads.emplace_back(work);
+    work();
+    for (std::thread &thread : threads)
+        thread.join();
+}
 
 } // namespace
 
@@ -57,8 +119,33 @@ void ImageManager::parseJson(const QString &name)
 
 void ImageManager::prepareImages()
 {
+    // Decoding and scaling are pure image work and run on every core; the
+    // pixmaps are made here on the GUI thread. The largest files go first so
+    // that no core is left with a big one at the end.
+    struct Job
+    {
+        ImageRecord *record;
+        int state;
+        QString path;
+        qint64 size;
+        QImage image;
+    };
+    std::vector<Job> jobs;
     for (ImageRecord &record : m_records)
-        loadRecord(record);
+        for (int state = Normal; state <= Disable; ++state) {
+            const QString path = getImageFullPath(record.stateNames[state]);
+            jobs.push_back({&record, state, path, QFileInfo(path).size(), QImage()});
+        }
+    std::stable_sort(jobs.begin(), jobs.end(), [](const Job &a, const Job &b) { return a.size > b.size; });
+
+    const double factor = DPIinfo::getInstance().getDPI();
+    const double ratio = DPIinfo::getInstance().getDPR();
+    runInParallel(int(jobs.size()), [&jobs, factor, ratio](int index) {
+        Job &job = jobs[std::size_t(index)];
+        job.image = readScaledImage(job.path, factor, ratio);
+    });
+    for (Job &job : jobs)
+        keepState(*job.record, job.state, std::move(job.image));
 }
 
 void ImageManager::loadRecord(ImageRecord &record) const
@@ -66,27 +153,26 @@ void ImageManager::loadRecord(ImageRecord &record) const
     const double factor = DPIinfo::getInstance().getDPI();
     const double ratio = DPIinfo::getInstance().getDPR();
     for (int state = Normal; state <= Disable; ++state) {
-        QString &stateName = record.stateNames[state];
+        const QString &stateName = record.stateNames[state];
         // A state that failed before keeps failing; there is no file to try.
-        const QPixmap file = stateName.isEmpty() ? QPixmap() : QPixmap(getImageFullPath(stateName));
-        if (file.isNull()) {
-            stateName.clear();
-            continue;
-        }
-        // Files are drawn at four times their design size.
-        const QSize design(qRound(file.width() * 0.25), qRound(file.height() * 0.25));
-        const QSize screen(qRound(design.width() * factor), qRound(design.height() * factor));
-        const QSize device(qRound(screen.width() * ratio), qRound(screen.height() * ratio));
-        QPixmap scaled = file.scaled(device, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        scaled.setDevicePixelRatio(ratio);
-        record.pixmaps[state] = scaled;
-        record.loaded = true;
+        keepState(record, state,
+                  stateName.isEmpty() ? QImage() : readScaledImage(getImageFullPath(stateName), factor, ratio));
     }
+}
+
+void ImageManager::keepState(ImageRecord &record, int state, QImage &&scaled)
+{
+    if (scaled.isNull()) {
+        record.stateNames[state].clear();
+        return;
+    }
+    record.pixmaps[state] = QPixmap::fromImage(std::move(scaled));
+    record.loaded = true;
 }
 
 void ImageManager::prepareTempImage(const QString &name) const
 {
-    const QPixmap source(getImageFullPath(name));
+    const QImage source = readImageFile(getImageFullPath(name));
     if (source.isNull()) {
         // Writing nothing keeps a style sheet from pointing at an empty file.
         qCWarning(debugMessage) << "Cannot load pixmap" << name << "for a temporary copy";
@@ -94,7 +180,7 @@ void ImageManager::prepareTempImage(const QString &name) const
     }
     const double factor = DPIinfo::getInstance().getDPI();
     const QSize target(qRound(qRound(source.width() / 4.0) * factor), qRound(qRound(source.height() / 4.0) * factor));
-    const QPixmap scaled = source.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QImage scaled = source.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 
     // Written aside and renamed, so a failed write leaves the previous copy whole.
     QSaveFile copy(getTempImageFullPath(name));

@@ -55,6 +55,8 @@ private:
     void prepareImages();
     // Loads and scales all four states; in lazy mode at a name's first request.
     void loadRecord(ImageRecord &record) const;
+    // Stores one state's scaled image, or marks the state missing when null.
+    static void keepState(ImageRecord &record, int state, QImage &&scaled);
     void prepareTempImage(const QString &name) const;
     QString getImageFullPath(const QString &name) const;
     QString getTempImageFullPath(const QString &name) const;
