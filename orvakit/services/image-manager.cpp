@@ -22,49 +22,63 @@ namespace {
 
 const char *const kStateSuffixes[] = {"", "_hover", "_click", "_disable"};
 
-// The image files are PNGs. Trying that format first keeps Qt from loading
-// every image-format plugin (SVG, JPEG, ...) only to ask each whether it
-// reads the file; a file in another format is still read by its content.
-QImage readImageFile(const QString &path)
+// Reads an image file into `image`, whose buffer is reused when the file has
+// its size and format. The image files are PNGs: trying that format first
+// keeps Qt from loading every image-format plugin (SVG, JPEG, ...) only to ask
+// each whether it reads the file; a file in another format is still read by
+// its content.
+bool readImageFile(const QString &path, QImage *image)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QImage();
+        return false;
     QImageReader png(&file, "png");
     png.setAutoDetectImageFormat(false);
-    QImage image = png.read();
-    if (image.isNull() && file.seek(0))
-        image = QImageReader(&file).read();
-    return image;
+    if (png.read(image))
+        return true;
+    return file.seek(0) && QImageReader(&file).read(image);
+}
+
+QImage readImageFile(const QString &path)
+{
+    QImage image;
+    return readImageFile(path, &image) ? image : QImage();
 }
 
 // A file drawn at four times its design size, scaled to design size x DPI
 // factor x device-pixel ratio; a null image when the file cannot be read.
-QImage readScaledImage(const QString &path, double factor, double ratio)
+// `buffer` holds the full-size pixels and is kept for the next file: fresh
+// memory for every large file costs a page fault per 4 KB, which on some
+// virtual machines is a large part of the whole start-up.
+QImage readScaledImage(const QString &path, double factor, double ratio, QImage &buffer)
 {
-    QImage file = readImageFile(path);
-    if (file.isNull())
-        return file;
-    const QSize design(qRound(file.width() * 0.25), qRound(file.height() * 0.25));
+    if (!readImageFile(path, &buffer))
+        return QImage();
+    const QSize design(qRound(buffer.width() * 0.25), qRound(buffer.height() * 0.25));
     const QSize screen(qRound(design.width() * factor), qRound(design.height() * factor));
     const QSize device(qRound(screen.width() * ratio), qRound(screen.height() * ratio));
-    // Smooth scaling and pixmaps work on premultiplied pixels; converting the
-    // decoded buffer in place saves a copy of the full-size image.
-    if (file.hasAlphaChannel())
-        file = std::move(file).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QImage scaled = file.scaled(device, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // Smooth scaling and pixmaps work on premultiplied pixels. Converting in
+    // place and calling the buffer straight again afterwards (its contents are
+    // no longer needed) lets the next file of the same size reuse it.
+    const QImage::Format decoded = buffer.format();
+    if (decoded == QImage::Format_ARGB32)
+        buffer.convertTo(QImage::Format_ARGB32_Premultiplied);
+    QImage scaled = buffer.scaled(device, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(ratio);
+    buffer.reinterpretAsFormat(decoded);
     return scaled;
 }
 
-// Calls job(0) to job(count - 1), each once, spread over this thread and
-// helper threads, and returns when all have ended.
-void runInParallel(int count, const std::function<void(int)> &job)
+// Calls job(index, buffer) for every index from 0 to count - 1, spread over
+// this thread and helper threads, and returns when all have ended. `buffer`
+// is a decoding buffer of the calling thread.
+void runInParallel(int count, const std::function<void(int, QImage &)> &job)
 {
     std::atomic<int> next{0};
     const auto work = [&] {
+        QImage buffer;
         for (int index = next++; index < count; index = next++)
-            job(index);
+            job(index, buffer);
     };
     const int helpers = std::clamp(std::min(QThread::idealThreadCount(), count) - 1, 0, 3);
     std::vector<std::thread> threads;
@@ -140,9 +154,9 @@ void ImageManager::prepareImages()
 
     const double factor = DPIinfo::getInstance().getDPI();
     const double ratio = DPIinfo::getInstance().getDPR();
-    runInParallel(int(jobs.size()), [&jobs, factor, ratio](int index) {
+    runInParallel(int(jobs.size()), [&jobs, factor, ratio](int index, QImage &buffer) {
         Job &job = jobs[std::size_t(index)];
-        job.image = readScaledImage(job.path, factor, ratio);
+        job.image = readScaledImage(job.path, factor, ratio, buffer);
     });
     for (Job &job : jobs)
         keepState(*job.record, job.state, std::move(job.image));
@@ -152,11 +166,12 @@ void ImageManager::loadRecord(ImageRecord &record) const
 {
     const double factor = DPIinfo::getInstance().getDPI();
     const double ratio = DPIinfo::getInstance().getDPR();
+    QImage buffer;
     for (int state = Normal; state <= Disable; ++state) {
         const QString &stateName = record.stateNames[state];
         // A state that failed before keeps failing; there is no file to try.
         keepState(record, state,
-                  stateName.isEmpty() ? QImage() : readScaledImage(getImageFullPath(stateName), factor, ratio));
+                  stateName.isEmpty() ? QImage() : readScaledImage(getImageFullPath(stateName), factor, ratio, buffer));
     }
 }
 

@@ -19,6 +19,8 @@ constexpr qint64 kSingleInstanceWaitMs = 5000;
 
 int main(int argc, char **argv)
 {
+    prepareStartupHeap();
+
     QSurfaceFormat format;
     format.setAlphaBufferSize(8);
     QSurfaceFormat::setDefaultFormat(format);

@@ -1,5 +1,51 @@
 #include "startup.h"
 
+#include <cstdint>
+#include <cstdlib>
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+// Linux 5.14 and later; older kernels refuse it, which costs nothing.
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23
+#endif
+
+namespace {
+
+// About what the heap holds once the window is up (1.9 MB measured).
+constexpr std::size_t kStartupHeapBytes = 2 << 20;
+// Blocks up to this size come from the heap instead of mappings of their own,
+// so that the decoded images (about 1 MB each) reuse memory already mapped in.
+constexpr int kLargestHeapBlock = 4 << 20;
+// Free memory at the heap's end that is kept rather than given back.
+constexpr int kKeptFreeBytes = 4 << 20;
+
+} // namespace
+
 void selectSoftwareRenderingOnOldWindows() {}
 
 void suppressCriticalErrorBoxes() {}
+
+// Every fresh page of memory costs a page fault when first written; on
+// virtual machines that is over 10 microseconds each, about 1000 of them at
+// start-up. Mapping the heap's pages in one call instead takes well under a
+// millisecond, and the heap then holds what start-up needs at about the same
+// resident size. One arena for all threads lets the image decoding threads
+// use it too.
+void prepareStartupHeap()
+{
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
+
+    void *block = std::malloc(kStartupHeapBytes);
+    if (!block)
+        return;
+    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto first = (std::uintptr_t(block) + page - 1) & ~(page - 1);
+    const auto end = (std::uintptr_t(block) + kStartupHeapBytes) & ~(page - 1);
+    madvise(reinterpret_cast<void *>(first), end - first, MADV_POPULATE_WRITE);
+    // Freed, the block stays at the heap's end for the allocations to come.
+    std::free(block);
+}

@@ -16,3 +16,6 @@ void suppressCriticalErrorBoxes()
 {
     SetErrorMode(SEM_FAILCRITICALERRORS);
 }
+
+// The Windows heap commits its memory as it grows; there is nothing to prepare.
+void prepareStartupHeap() {}

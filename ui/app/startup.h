@@ -13,3 +13,9 @@ void setupPaths();
 // Platform preparations. On systems other than Windows they do nothing.
 void selectSoftwareRenderingOnOldWindows(); // before the application object exists
 void suppressCriticalErrorBoxes();
+
+// Readies the heap for start-up, which allocates a few MB in small pieces:
+// grown once with its pages mapped in bulk, shared by all threads, and kept
+// when freed. First thing in main(), before any thread exists. On Windows it
+// does nothing.
+void prepareStartupHeap();

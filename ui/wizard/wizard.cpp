@@ -17,22 +17,35 @@
 
 #include "sheets/mask.h"
 
+namespace {
+
+// A dialog-type window with title, system menu, minimise and close buttons and
+// no maximise button.
+constexpr Qt::WindowFlags kWindowFlags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+} // namespace
+
+// Each widget is created in its final place: with style sheets in force, moving
+// a built widget to another parent or changing the window's flags afterwards
+// polishes its whole tree again, a large part of the window's start-up cost.
 Wizard::Wizard(QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent, kWindowFlags)
 {
-    initPage = new InitPage(this);
-    ldapInfoPage = new LDAPInfoPage(this);
-    connectPage = new AerumConnectPage(this);
-    connectedPage = new SummaryPage(this, SummaryVariant::Connected);
-    approvalRequiredPage = new SummaryPage(this, SummaryVariant::ApprovalRequired);
-    disconnectedPage = new SummaryPage(this, SummaryVariant::Disconnected);
-    ldapServerOfflinePage = new SummaryPage(this, SummaryVariant::LdapServerOffline);
+    pageStack = new QStackedWidget(this);
+    pageStack->setContentsMargins(0, 0, 0, 0);
+
+    initPage = new InitPage(pageStack);
+    ldapInfoPage = new LDAPInfoPage(pageStack);
+    connectPage = new AerumConnectPage(pageStack);
+    connectedPage = new SummaryPage(pageStack, SummaryVariant::Connected);
+    approvalRequiredPage = new SummaryPage(pageStack, SummaryVariant::ApprovalRequired);
+    disconnectedPage = new SummaryPage(pageStack, SummaryVariant::Disconnected);
+    ldapServerOfflinePage = new SummaryPage(pageStack, SummaryVariant::LdapServerOffline);
     PageParts::setObjectNames({{initPage, "init"}, {ldapInfoPage, "ldapInfo"}, {connectPage, "connect"},
                                {connectedPage, "connected"}, {approvalRequiredPage, "approvalRequired"},
                                {disconnectedPage, "disconnected"}, {ldapServerOfflinePage, "ldapServerOffline"}});
 
-    pageStack = new QStackedWidget(this);
-    pageStack->setContentsMargins(0, 0, 0, 0);
     for (QWidget *page : std::initializer_list<QWidget *>{initPage, ldapInfoPage, connectPage, disconnectedPage,
                                                           approvalRequiredPage, connectedPage, ldapServerOfflinePage})
         pageStack->addWidget(page);
@@ -55,8 +68,6 @@ Wizard::Wizard(QWidget *parent)
 
     // The product name stays the same in every language.
     setWindowTitle(QStringLiteral("Aerum Identity LDAP Sync Agent"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
 }
 
