@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QSaveFile>
 #include <QThread>
@@ -145,10 +146,18 @@ void ImageManager::prepareImages()
         QImage image;
     };
     std::vector<Job> jobs;
+    // One listing of the folder gives the sizes for the order and spares
+    // trying the many states that have no file.
+    QHash<QString, qint64> fileSizes;
+    for (const QFileInfo &file : QDir(m_imageFolder).entryInfoList({QStringLiteral("*.png")}, QDir::Files))
+        fileSizes.insert(file.fileName(), file.size());
     for (ImageRecord &record : m_records)
         for (int state = Normal; state <= Disable; ++state) {
-            const QString path = getImageFullPath(record.stateNames[state]);
-            jobs.push_back({&record, state, path, QFileInfo(path).size(), QImage()});
+            const auto file = fileSizes.constFind(record.stateNames[state] + ".png");
+            if (file == fileSizes.constEnd())
+                keepState(record, state, QImage());
+            else
+                jobs.push_back({&record, state, getImageFullPath(record.stateNames[state]), file.value(), QImage()});
         }
     std::stable_sort(jobs.begin(), jobs.end(), [](const Job &a, const Job &b) { return a.size > b.size; });
 

@@ -26,11 +26,13 @@ public:
 
     void writeList(const QByteArray &json) const { write(m_dir.filePath("resource/images.json"), json); }
 
-    void writeImage(const QString &file, const QSize &size, const QColor &colour = Qt::darkCyan) const
+    // `format` is the file's real format, whatever its name says.
+    void writeImage(const QString &file, const QSize &size, const QColor &colour = Qt::darkCyan,
+                    const char *format = "PNG") const
     {
         QImage image(size, QImage::Format_ARGB32);
         image.fill(colour);
-        if (!image.save(m_dir.filePath("resource/images/" + file + ".png")))
+        if (!image.save(m_dir.filePath("resource/images/" + file + ".png"), format))
             qFatal("cannot write the image %s", qPrintable(file));
     }
 
@@ -112,6 +114,46 @@ private slots:
         for (int state = 0; state < 4; ++state)
             QCOMPARE(centre(getGlobalImage("button", ImageManager::ImageType(state))), colours[state].rgb());
         QVERIFY(messages.warnings.isEmpty());
+    }
+
+    // Decoding threads reuse one buffer for files of the same size; each
+    // image must still get its own pixels, premultiplied exactly once.
+    void sameSizedImagesKeepTheirOwnPixels()
+    {
+        ResourceFolder resources;
+        QStringList names;
+        QList<QColor> colours;
+        for (int index = 0; index < 12; ++index) {
+            names << QString("same_%1").arg(index);
+            colours << QColor::fromHsv(index * 30, 200, 220, 96 + index * 12);
+            resources.writeImage(names.last(), QSize(64, 64), colours.last());
+        }
+        resources.writeList(R"({"images": [")" + names.join(R"(", ")").toUtf8() + R"("]})");
+        ImageManager::getInstance().initialize(ImageManager::Eager);
+
+        for (int index = 0; index < names.size(); ++index) {
+            const QImage image = getGlobalImage(names[index], ImageManager::Normal).toImage();
+            const QColor found = image.pixelColor(image.width() / 2, image.height() / 2);
+            const QColor &expected = colours[index];
+            QVERIFY2(qAbs(found.red() - expected.red()) <= 2 && qAbs(found.green() - expected.green()) <= 2
+                         && qAbs(found.blue() - expected.blue()) <= 2 && found.alpha() == expected.alpha(),
+                     qPrintable(QString("%1: %2 instead of %3").arg(names[index], found.name(QColor::HexArgb),
+                                                                     expected.name(QColor::HexArgb))));
+        }
+    }
+
+    // The files are read as PNG first; one that is really another format is
+    // still read by its content.
+    void fileInAnotherFormatIsReadByItsContent()
+    {
+        ResourceFolder resources;
+        resources.writeList(R"({"images": ["really_bmp"]})");
+        resources.writeImage("really_bmp", QSize(16, 16), Qt::red, "BMP");
+        ImageManager::getInstance().initialize(ImageManager::Eager);
+
+        const QPixmap pixmap = getGlobalImage("really_bmp", ImageManager::Normal);
+        QCOMPARE(pixmap.size(), QSize(4, 4));
+        QCOMPARE(centre(pixmap), QColor(Qt::red).rgb());
     }
 
     void missingStateFallsBackToNormal_data()
