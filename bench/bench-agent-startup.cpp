@@ -104,16 +104,13 @@ Sample measure(const QString &program)
     QElapsedTimer clock;
     clock.start();
     process.start(program, QStringList());
+    // Blocking waits, not polling: the program under test may use both
+    // cores, and a busy measuring process would slow it down.
     Sample sample;
-    QLocalSocket *client = nullptr;
-    while (clock.elapsed() < 30000) {
-        if (!client && server.waitForNewConnection(1))
-            client = server.nextPendingConnection();
-        if (client && (client->bytesAvailable() > 0 || client->waitForReadyRead(1))) {
-            sample.startupMs = clock.nsecsElapsed() / 1e6;
-            break;
-        }
-    }
+    constexpr int kPatienceMs = 30000;
+    QLocalSocket *client = server.waitForNewConnection(kPatienceMs) ? server.nextPendingConnection() : nullptr;
+    if (client && (client->bytesAvailable() > 0 || client->waitForReadyRead(int(kPatienceMs - clock.elapsed()))))
+        sample.startupMs = clock.nsecsElapsed() / 1e6;
     if (sample.startupMs == 0)
         std::fprintf(stderr, "%s sent no request within 30 s\n", qPrintable(program));
     QThread::msleep(1000);

@@ -21,19 +21,19 @@ using namespace PageParts;
 
 namespace {
 
-QLineEdit *keyEdit()
+QLineEdit *keyEdit(QWidget *parent)
 {
     const DPIinfo &dpi = DPIinfo::getInstance();
-    auto *edit = new QLineEdit;
+    auto *edit = new QLineEdit(parent);
     applyStyle(edit, "connect_key_edit");
     edit->setFixedSize(dpi.scaled(314), dpi.scaled(32));
     edit->setContentsMargins(0, 0, 0, 0);
     return edit;
 }
 
-QPushButton *button(int stringIndex, const char *styleKey)
+QPushButton *button(QWidget *parent, int stringIndex, const char *styleKey)
 {
-    return captionButton(stringIndex, getStyleSheet(styleKey, false), 125, 36);
+    return captionButton(parent, stringIndex, getStyleSheet(styleKey, false), 125, 36);
 }
 
 } // namespace
@@ -41,8 +41,10 @@ QPushButton *button(int stringIndex, const char *styleKey)
 AerumConnectPage::AerumConnectPage(QWidget *parent)
     : QWidget(parent)
 {
+    // Every widget is created in its place in reading order, which is also
+    // the order of the focus chain and of the screen reader.
     const DPIinfo &dpi = DPIinfo::getInstance();
-    titleLabel = new QLabel(uiString(UiText::ConnectToAerumIdentity));
+    titleLabel = new QLabel(uiString(UiText::ConnectToAerumIdentity), this);
     applyStyle(titleLabel, "aerumconnect_title");
     growWithText(titleLabel, 400, 28);
     titleLabel->setAlignment(Qt::AlignCenter);
@@ -50,7 +52,7 @@ AerumConnectPage::AerumConnectPage(QWidget *parent)
     const QString articleLink = QStringLiteral("https://") + kKnowledgeBaseHost
         + QStringLiteral("/Aerum/tutorial/integrate_ldap_with_aerum_identity");
     // The article link is reached with Tab and followed with Return, too.
-    descriptionLabel = new LinkTextLabel(uiString(UiText::AerumconnectPageDesc).arg(articleLink));
+    descriptionLabel = new LinkTextLabel(uiString(UiText::AerumconnectPageDesc).arg(articleLink), this);
     descriptionLabel->setWordWrap(true);
     applyStyle(descriptionLabel, "aerumconnect_description");
     descriptionLabel->setAlignment(Qt::AlignCenter);
@@ -58,8 +60,12 @@ AerumConnectPage::AerumConnectPage(QWidget *parent)
     descriptionLabel->setFixedSize(dpi.scaled(600), dpi.scaled(48));
     descriptionLabel->setContentsMargins(0, 0, 0, 0);
 
-    serverDisplayNameLabel = fieldLabel(UiText::ServerDisplayName, "connect_key_label", 190);
-    connectKeyLabel = fieldLabel(UiText::ConnectKey, "connect_key_label");
+    serverDisplayNameLabel = fieldLabel(this, UiText::ServerDisplayName, "connect_key_label", 190);
+    serverDisplayNameEdit = keyEdit(this);
+    nameRequiredField(serverDisplayNameEdit, UiText::ServerDisplayName);
+    connectKeyLabel = fieldLabel(this, UiText::ConnectKey, "connect_key_label");
+    connectKeyEdit = keyEdit(this);
+    nameRequiredField(connectKeyEdit, UiText::ConnectKey);
     // The captions differ by 30 design pixels, which their spacings make up
     // for; a caption that is longer in some language widens both alike.
     const int nameWidth = std::max({dpi.scaled(190), captionWidth(serverDisplayNameLabel),
@@ -67,13 +73,9 @@ AerumConnectPage::AerumConnectPage(QWidget *parent)
     serverDisplayNameLabel->setFixedWidth(nameWidth);
     connectKeyLabel->setFixedWidth(nameWidth - dpi.scaled(30));
 
-    serverDisplayNameEdit = keyEdit();
-    nameRequiredField(serverDisplayNameEdit, UiText::ServerDisplayName);
-    connectKeyEdit = keyEdit();
-    nameRequiredField(connectKeyEdit, UiText::ConnectKey);
     pairCaptions({{serverDisplayNameLabel, serverDisplayNameEdit}, {connectKeyLabel, connectKeyEdit}});
-    backButton = button(UiText::Back, "aerum_button_grey");
-    connectButton = button(UiText::Connect, "aerum_button");
+    backButton = button(this, UiText::Back, "aerum_button_grey");
+    connectButton = button(this, UiText::Connect, "aerum_button");
     setObjectNames({{serverDisplayNameEdit, "serverDisplayName"}, {connectKeyEdit, "connectKey"}, {backButton, "back"},
                     {connectButton, "connect"}});
 

@@ -41,9 +41,9 @@ QHBoxLayout *fieldRow(QLabel *label, QLineEdit *edit)
     return row;
 }
 
-QPushButton *cardButton(int stringIndex, const char *styleKey)
+QPushButton *cardButton(QWidget *parent, int stringIndex, const char *styleKey)
 {
-    return captionButton(stringIndex, getStyleSheet(styleKey, false) + kButtonShape, 100, 32);
+    return captionButton(parent, stringIndex, getStyleSheet(styleKey, false) + kButtonShape, 100, 32);
 }
 
 } // namespace
@@ -64,24 +64,30 @@ EditConnectionInfoDialog::EditConnectionInfoDialog(QWidget *parent)
     card->setFixedWidth(dpi.scaled(600));
     addCardShadow(card, 16);
 
-    titleLabel = new QLabel(uiString(UiText::EditConnectionInfo));
+    // The card's widgets are created on it in reading order, which is also
+    // the order of the focus chain and of the screen reader.
+    titleLabel = new QLabel(uiString(UiText::EditConnectionInfo), card);
     titleLabel->setStyleSheet(QStringLiteral("font-family: 'Roboto'; font-size: 17px; font-weight: 600;"));
     titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    descriptionLabel = new QLabel(uiString(UiText::EditConnectionInfoDesc));
+    descriptionLabel = new QLabel(uiString(UiText::EditConnectionInfoDesc), card);
     applyStyle(descriptionLabel, "ldap_info_label");
     descriptionLabel->setWordWrap(true);
     descriptionLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     // The boxes take the rest of their rows.
-    const LdapFields::Edits edits = LdapFields::createEdits();
+    LdapFields::Labels labels{};
+    LdapFields::Edits edits{};
+    for (int field = 0; field < LdapFields::kCount; ++field) {
+        const LdapFields::Field created = LdapFields::createField(card, field);
+        labels[field] = created.caption;
+        edits[field] = created.edit;
+    }
     hostEdit = edits[LdapField::Host];
     baseDnEdit = edits[LdapField::BaseDn];
     bindDnEdit = edits[LdapField::BindDn];
     passwordEdit = edits[LdapField::Password];
     portEdit = edits[LdapField::Port];
-
-    const LdapFields::Labels labels = LdapFields::createLabels();
     hostLabel = labels[LdapField::Host];
     baseDnLabel = labels[LdapField::BaseDn];
     bindDnLabel = labels[LdapField::BindDn];
@@ -91,7 +97,7 @@ EditConnectionInfoDialog::EditConnectionInfoDialog(QWidget *parent)
     pairCaptions({{hostLabel, hostEdit}, {baseDnLabel, baseDnEdit}, {bindDnLabel, bindDnEdit},
                   {passwordLabel, passwordEdit}, {portLabel, portEdit}});
 
-    warningLabel = new QLabel(uiString(UiText::FieldIsRequired));
+    warningLabel = new QLabel(uiString(UiText::FieldIsRequired), card);
     warningLabel->setObjectName(QStringLiteral("warning"));
     warningLabel->setAlignment(Qt::AlignCenter);
     applyStyle(warningLabel, "warning_label");
@@ -108,10 +114,10 @@ EditConnectionInfoDialog::EditConnectionInfoDialog(QWidget *parent)
     warningRow->addWidget(warningLabel);
     warningRow->addStretch();
 
-    cancelButton = cardButton(UiText::BtnCancel, "aerum_button_grey");
-    okButton = cardButton(UiText::BtnOk, "aerum_button");
+    auto *buttonBar = new QWidget(card);
+    cancelButton = cardButton(buttonBar, UiText::BtnCancel, "aerum_button_grey");
+    okButton = cardButton(buttonBar, UiText::BtnOk, "aerum_button");
     setObjectNames({{cancelButton, "cancel"}, {okButton, "ok"}});
-    auto *buttonBar = new QWidget;
     buttonBar->setFixedHeight(dpi.scaled(60));
     auto *buttons = new QHBoxLayout(buttonBar);
     buttons->setSpacing(0);

@@ -12,10 +12,10 @@ using namespace PageParts;
 
 namespace {
 
-QLabel *textLabel(int stringIndex, const char *styleKey, int height)
+QLabel *textLabel(QWidget *parent, int stringIndex, const char *styleKey, int height)
 {
     const DPIinfo &dpi = DPIinfo::getInstance();
-    auto *label = new QLabel(uiString(stringIndex));
+    auto *label = new QLabel(uiString(stringIndex), parent);
     applyStyle(label, styleKey);
     label->setFixedSize(dpi.scaled(600), dpi.scaled(height));
     label->setAlignment(Qt::AlignCenter);
@@ -27,17 +27,20 @@ QLabel *textLabel(int stringIndex, const char *styleKey, int height)
 InitPage::InitPage(QWidget *parent)
     : QWidget(parent)
 {
+    // Created in reading order, the order of the screen reader.
     const DPIinfo &dpi = DPIinfo::getInstance();
-    QLabel *description = textLabel(UiText::InitializingDesc, "welcome_description", 48);
+    QLabel *image = statusImageLabel(this, "status_m_init");
+    QLabel *title = textLabel(this, UiText::Initializing, "summary_success_info", 32);
+    QLabel *description = textLabel(this, UiText::InitializingDesc, "welcome_description", 48);
     description->setWordWrap(true);
 
     auto *page = new QVBoxLayout(this);
     page->setSpacing(0);
     page->setContentsMargins(0, 0, 0, 0);
     page->addStretch(1);
-    page->addLayout(alignedRow(statusImageLabel("status_m_init")));
+    page->addLayout(alignedRow(image));
     page->addSpacing(dpi.scaled(12));
-    page->addLayout(alignedRow(textLabel(UiText::Initializing, "summary_success_info", 32)));
+    page->addLayout(alignedRow(title));
     page->addSpacing(dpi.scaled(12));
     page->addLayout(alignedRow(description));
     page->addStretch(1);

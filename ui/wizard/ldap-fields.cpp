@@ -38,30 +38,20 @@ bool isField(int field)
     return field >= LdapField::Host && field <= LdapField::Port;
 }
 
-Edits createEdits()
+Field createField(QWidget *parent, int field)
 {
-    const DPIinfo &dpi = DPIinfo::getInstance();
-    Edits edits{};
-    for (int field = 0; field < kCount; ++field) {
-        auto *edit = new QLineEdit;
-        edit->setObjectName(QString::fromLatin1(kLooks[field].objectName));
-        PageParts::applyStyle(edit, "ldap_info_edit");
-        edit->setFixedHeight(dpi.scaled(32));
-        edit->setContentsMargins(0, 0, 0, 0);
-        edit->setPlaceholderText(QString::fromLatin1(kLooks[field].placeholder));
-        PageParts::nameRequiredField(edit, kLooks[field].caption);
-        edits[field] = edit;
-    }
-    edits[LdapField::Password]->setEchoMode(QLineEdit::Password);
-    return edits;
-}
-
-Labels createLabels()
-{
-    Labels labels{};
-    for (int field = 0; field < kCount; ++field)
-        labels[field] = PageParts::fieldLabel(kLooks[field].caption, kLooks[field].captionStyle);
-    return labels;
+    const FieldLook &look = kLooks[field];
+    QLabel *caption = PageParts::fieldLabel(parent, look.caption, look.captionStyle);
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(look.objectName));
+    PageParts::applyStyle(edit, "ldap_info_edit");
+    edit->setFixedHeight(DPIinfo::getInstance().scaled(32));
+    edit->setContentsMargins(0, 0, 0, 0);
+    edit->setPlaceholderText(QString::fromLatin1(look.placeholder));
+    PageParts::nameRequiredField(edit, look.caption);
+    if (field == LdapField::Password)
+        edit->setEchoMode(QLineEdit::Password);
+    return {caption, edit};
 }
 
 bool contains(const Edits &edits, const QObject *object)

@@ -7,6 +7,7 @@
 class QLabel;
 class QLineEdit;
 class QObject;
+class QWidget;
 
 // The five LDAP settings as the form page and the edit dialog both show them:
 // captions and boxes built alike, in field-code order.
@@ -20,13 +21,18 @@ using Labels = std::array<QLabel *, kCount>;
 // Whether `field` is one of the five codes.
 bool isField(int field);
 
-// Boxes styled "ldap_info_edit", 32 design pixels high, with their
-// placeholders, object names and accessible names; the password box hides
-// what is typed.
-Edits createEdits();
+struct Field
+{
+    QLabel *caption;
+    QLineEdit *edit;
+};
 
-// "<name>:*" captions, 160 x 32 design pixels.
-Labels createLabels();
+// One field as children of `parent`, created caption first so that they
+// follow each other in that order: a "<name>:*" caption, 160 x 32 design
+// pixels, and a box styled "ldap_info_edit", 32 design pixels high, with its
+// placeholder, object name and accessible name. The password box hides what
+// is typed.
+Field createField(QWidget *parent, int field);
 
 bool contains(const Edits &edits, const QObject *object);
 

@@ -28,14 +28,16 @@ const QString kLdapsItem = QStringLiteral("  LDAPS");
 LDAPInfoPage::LDAPInfoPage(QWidget *parent)
     : QWidget(parent)
 {
+    // Every widget is created in its place in reading order, which is also
+    // the order of the focus chain and of the screen reader.
     const DPIinfo &dpi = DPIinfo::getInstance();
-    titleLabel = new QLabel(uiString(UiText::ConnectToAerumLdapServer));
+    titleLabel = new QLabel(uiString(UiText::ConnectToAerumLdapServer), this);
     applyStyle(titleLabel, "welcome_title");
     growWithText(titleLabel, 400, 28);
     titleLabel->setAlignment(Qt::AlignCenter);
 
     // Keeps its row free for a description; it is given no text.
-    descriptionLabel = new QLabel;
+    descriptionLabel = new QLabel(this);
     applyStyle(descriptionLabel, "welcome_description");
     descriptionLabel->setFixedSize(dpi.scaled(600), dpi.scaled(32));
     descriptionLabel->setWordWrap(true);
@@ -43,16 +45,26 @@ LDAPInfoPage::LDAPInfoPage(QWidget *parent)
     descriptionLabel->setOpenExternalLinks(true);
     descriptionLabel->setContentsMargins(0, 0, 0, 0);
 
-    const LdapFields::Labels labels = LdapFields::createLabels();
+    LdapFields::Labels labels{};
+    LdapFields::Edits edits{};
+    const auto addField = [this, &labels, &edits](int field) {
+        const LdapFields::Field created = LdapFields::createField(this, field);
+        labels[field] = created.caption;
+        edits[field] = created.edit;
+    };
+    for (int field : {LdapField::Host, LdapField::BaseDn, LdapField::BindDn, LdapField::Password})
+        addField(field);
+    protocolLabel = fieldLabel(this, UiText::Protocol, "ldap_info_label");
+    protocolCombo = new QComboBox(this);
+    addField(LdapField::Port);
+
     hostLabel = labels[LdapField::Host];
     baseDnLabel = labels[LdapField::BaseDn];
     bindDnLabel = labels[LdapField::BindDn];
     passwordLabel = labels[LdapField::Password];
     portLabel = labels[LdapField::Port];
-    protocolLabel = fieldLabel(UiText::Protocol, "ldap_info_label");
     alignCaptions({hostLabel, baseDnLabel, bindDnLabel, passwordLabel, protocolLabel, portLabel}, 160);
 
-    const LdapFields::Edits edits = LdapFields::createEdits();
     hostEdit = edits[LdapField::Host];
     baseDnEdit = edits[LdapField::BaseDn];
     bindDnEdit = edits[LdapField::BindDn];
@@ -61,9 +73,6 @@ LDAPInfoPage::LDAPInfoPage(QWidget *parent)
     for (QLineEdit *edit : edits)
         edit->setFixedWidth(dpi.scaled(314));
 
-    // Parented by the layout like every other widget, so that it follows the
-    // title and the boxes before it in the focus chain and for screen readers.
-    protocolCombo = new QComboBox;
     protocolCombo->addItems({kLdapItem, kLdapsItem});
     for (int item = 0; item < protocolCombo->count(); ++item)
         protocolCombo->setItemData(item, protocolCombo->itemText(item).trimmed(), Qt::AccessibleTextRole);
@@ -79,7 +88,7 @@ LDAPInfoPage::LDAPInfoPage(QWidget *parent)
 
     protocolCombo->setObjectName(QStringLiteral("protocol"));
 
-    nextButton = captionButton(UiText::Next, getStyleSheet("aerum_button", false), 125, 36);
+    nextButton = captionButton(this, UiText::Next, getStyleSheet("aerum_button", false), 125, 36);
     nextButton->setObjectName(QStringLiteral("next"));
 
     auto *page = new QVBoxLayout;

@@ -29,10 +29,10 @@ QString requiredFieldCaption(int stringIndex)
         + QStringLiteral("<span style=\"color:red;\">*</span>");
 }
 
-QLabel *fieldLabel(int stringIndex, const char *styleKey, int designWidth)
+QLabel *fieldLabel(QWidget *parent, int stringIndex, const char *styleKey, int designWidth)
 {
     const DPIinfo &dpi = DPIinfo::getInstance();
-    auto *label = new QLabel(requiredFieldCaption(stringIndex));
+    auto *label = new QLabel(requiredFieldCaption(stringIndex), parent);
     applyStyle(label, styleKey);
     label->setFixedSize(dpi.scaled(designWidth), dpi.scaled(32));
     label->setAccessibleName(uiString(stringIndex));
@@ -79,10 +79,11 @@ void placeWarningBeside(QLabel *warning, QWidget *field)
     warning->move(x, box.center().y() + 1 - size.height() / 2);
 }
 
-QPushButton *captionButton(int stringIndex, const QString &styleSheet, int designWidth, int designHeight)
+QPushButton *captionButton(QWidget *parent, int stringIndex, const QString &styleSheet, int designWidth,
+                           int designHeight)
 {
     const DPIinfo &dpi = DPIinfo::getInstance();
-    auto *button = new QPushButton(uiString(stringIndex));
+    auto *button = new QPushButton(uiString(stringIndex), parent);
     button->setStyleSheet(styleSheet);
     button->setFixedHeight(dpi.scaled(designHeight));
     // Measured here: a styled button's size hint leaves out its padding. The
@@ -168,10 +169,10 @@ QHBoxLayout *alignedRow(QWidget *widget)
     return row;
 }
 
-QLabel *statusImageLabel(const char *name)
+QLabel *statusImageLabel(QWidget *parent, const char *name)
 {
     const DPIinfo &dpi = DPIinfo::getInstance();
-    auto *label = new QLabel;
+    auto *label = new QLabel(parent);
     label->setFixedSize(dpi.scaled(120), dpi.scaled(120));
     label->setAlignment(Qt::AlignCenter);
     label->setPixmap(squareImage(name, 120));

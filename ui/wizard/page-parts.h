@@ -25,9 +25,14 @@ void applyStyle(QWidget *widget, const char *key);
 // "<label><colon><red asterisk>": the caption of a required field.
 QString requiredFieldCaption(int stringIndex);
 
+// The helpers below create their widgets as children of `parent`, which
+// places them in its focus chain and its screen-reader order in the order of
+// creation. Created in place they are styled once: a styled widget given a
+// parent later is polished all over again.
+
 // A required field's caption label, `designWidth` x 32 design pixels. A
 // screen reader reads it without the colon and the asterisk.
-QLabel *fieldLabel(int stringIndex, const char *styleKey, int designWidth = 160);
+QLabel *fieldLabel(QWidget *parent, int stringIndex, const char *styleKey, int designWidth = 160);
 
 // Ties each caption to its field, so that a screen reader reads the field as
 // labelled by it (on Linux it names a combo box by its value and by this).
@@ -49,7 +54,8 @@ void placeWarningBeside(QLabel *warning, QWidget *field);
 // A push button styled with `styleSheet`, `designWidth` x `designHeight`,
 // wider when its caption needs more room; Return presses it while it has the
 // focus.
-QPushButton *captionButton(int stringIndex, const QString &styleSheet, int designWidth, int designHeight);
+QPushButton *captionButton(QWidget *parent, int stringIndex, const QString &styleSheet, int designWidth,
+                           int designHeight);
 
 // Gives the captions of one form a common width: `designWidth`, or more when
 // one of them needs it in this language, so that no caption loses its end and
@@ -76,7 +82,7 @@ QHBoxLayout *stretchedRow(QWidget *first, int spacing = 0, QWidget *second = nul
 QHBoxLayout *alignedRow(QWidget *widget);
 
 // A label showing the named status image, 120 x 120 design pixels, centred.
-QLabel *statusImageLabel(const char *name);
+QLabel *statusImageLabel(QWidget *parent, const char *name);
 
 // The agent's warning: `sheet` styled and sized as the agent shows it, 480 x
 // 176 design pixels, with the interface string `message`.

@@ -28,7 +28,7 @@ QVBoxLayout *pageLayout(QWidget *page, const char *imageName, QLabel **imageLabe
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addStretch();
-    *imageLabel = statusImageLabel(imageName);
+    *imageLabel = statusImageLabel(page, imageName);
     layout->addLayout(alignedRow(*imageLabel));
     return layout;
 }
@@ -68,7 +68,7 @@ SummaryPage::SummaryPage(QWidget *parent, int variant)
 QLabel *SummaryPage::addTitle(const QString &text, int height)
 {
     const DPIinfo &dpi = DPIinfo::getInstance();
-    auto *title = new QLabel(text);
+    auto *title = new QLabel(text, this);
     applyStyle(title, "summary_success_info");
     title->setFixedSize(dpi.scaled(600), dpi.scaled(height));
     title->setAlignment(Qt::AlignCenter);
@@ -81,7 +81,7 @@ QLabel *SummaryPage::addDescription(const char *styleKey, bool withLinks)
 {
     const DPIinfo &dpi = DPIinfo::getInstance();
     // Links are reached with Tab and followed with Return, too.
-    QLabel *description = withLinks ? new LinkTextLabel : new QLabel;
+    QLabel *description = withLinks ? new LinkTextLabel(QString(), this) : new QLabel(this);
     applyStyle(description, styleKey);
     // Two lines of text in English; as many as a language needs.
     growWithText(description, 600, 48);
@@ -96,7 +96,7 @@ QLabel *SummaryPage::addDescription(const char *styleKey, bool withLinks)
 QLabel *SummaryPage::addWarning(int stringIndex)
 {
     const DPIinfo &dpi = DPIinfo::getInstance();
-    auto *warning = new QLabel(uiString(stringIndex));
+    auto *warning = new QLabel(uiString(stringIndex), this);
     applyStyle(warning, "welcome_warning");
     warning->setFixedWidth(dpi.scaled(600));
     warning->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
@@ -131,7 +131,7 @@ void SummaryPage::buildApprovalRequired()
     descriptionLabel = addDescription("summary_staged_info");
     descriptionLabel->setText(summaryDescription(SummaryVariant::ApprovalRequired, QString(), QString()));
 
-    approveButton = captionButton(UiText::ApproveOnAdminPortal, getStyleSheet("aerum_button", false), 213, 36);
+    approveButton = captionButton(this, UiText::ApproveOnAdminPortal, getStyleSheet("aerum_button", false), 213, 36);
     approveButton->setObjectName(QStringLiteral("approve"));
     layoutOf(this)->addSpacing(dpi.scaled(40));
     layoutOf(this)->addLayout(alignedRow(approveButton));
