@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
@@ -27,17 +28,21 @@ const char *const kStateSuffixes[] = {"", "_hover", "_click", "_disable"};
 // its size and format. The image files are PNGs: trying that format first
 // keeps Qt from loading every image-format plugin (SVG, JPEG, ...) only to ask
 // each whether it reads the file; a file in another format is still read by
-// its content.
+// its content. The files are small and read whole, in one call, rather than
+// in the reader's many small reads and size checks.
 bool readImageFile(const QString &path, QImage *image)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    QImageReader png(&file, "png");
+    QByteArray content = file.readAll();
+    QBuffer buffer(&content);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader png(&buffer, "png");
     png.setAutoDetectImageFormat(false);
     if (png.read(image))
         return true;
-    return file.seek(0) && QImageReader(&file).read(image);
+    return buffer.seek(0) && QImageReader(&buffer).read(image);
 }
 
 QImage readImageFile(const QString &path)
@@ -149,7 +154,7 @@ void ImageManager::prepareImages()
     // One listing of the folder gives the sizes for the order and spares
     // trying the many states that have no file.
     QHash<QString, qint64> fileSizes;
-    for (const QFileInfo &file : QDir(m_imageFolder).entryInfoList({QStringLiteral("*.png")}, QDir::Files))
+    for (const QFileInfo &file : QDir(m_imageFolder).entryInfoList(QDir::Files))
         fileSizes.insert(file.fileName(), file.size());
     for (ImageRecord &record : m_records)
         for (int state = Normal; state <= Disable; ++state) {
