@@ -2,97 +2,27 @@
 
 #include "services/debug-message.h"
 #include "services/dpi-info.h"
+#include "services/image-decoding.h"
 #include "services/image-list.h"
 #include "services/ui-path-manager.h"
 
 #include <QDir>
 #include <QFile>
-#include <QBuffer>
-#include <QFileInfo>
-#include <QHash>
-#include <QImageReader>
 #include <QSaveFile>
-#include <QThread>
+#include <QSet>
 
 #include <algorithm>
-#include <atomic>
-#include <functional>
-#include <thread>
 #include <vector>
 
 namespace {
 
 const char *const kStateSuffixes[] = {"", "_hover", "_click", "_disable"};
 
-// Reads an image file into `image`, whose buffer is reused when the file has
-// its size and format. The image files are PNGs: trying that format first
-// keeps Qt from loading every image-format plugin (SVG, JPEG, ...) only to ask
-// each whether it reads the file; a file in another format is still read by
-// its content. The files are small and read whole, in one call, rather than
-// in the reader's many small reads and size checks.
-bool readImageFile(const QString &path, QImage *image)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray content = file.readAll();
-    QBuffer buffer(&content);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader png(&buffer, "png");
-    png.setAutoDetectImageFormat(false);
-    if (png.read(image))
-        return true;
-    return buffer.seek(0) && QImageReader(&buffer).read(image);
-}
-
 QImage readImageFile(const QString &path)
 {
     QImage image;
-    return readImageFile(path, &image) ? image : QImage();
-}
-
-// A file drawn at four times its design size, scaled to design size x DPI
-// factor x device-pixel ratio; a null image when the file cannot be read.
-// `buffer` holds the full-size pixels and is kept for the next file: fresh
-// memory for every large file costs a page fault per 4 KB, which on some
-// virtual machines is a large part of the whole start-up.
-QImage readScaledImage(const QString &path, double factor, double ratio, QImage &buffer)
-{
-    if (!readImageFile(path, &buffer))
-        return QImage();
-    const QSize design(qRound(buffer.width() * 0.25), qRound(buffer.height() * 0.25));
-    const QSize screen(qRound(design.width() * factor), qRound(design.height() * factor));
-    const QSize device(qRound(screen.width() * ratio), qRound(screen.height() * ratio));
-    // Smooth scaling and pixmaps work on premultiplied pixels. Converting in
-    // place and calling the buffer straight again afterwards (its contents are
-    // no longer needed) lets the next file of the same size reuse it.
-    const QImage::Format decoded = buffer.format();
-    if (decoded == QImage::Format_ARGB32)
-        buffer.convertTo(QImage::Format_ARGB32_Premultiplied);
-    QImage scaled = buffer.scaled(device, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    scaled.setDevicePixelRatio(ratio);
-    buffer.reinterpretAsFormat(decoded);
-    return scaled;
-}
-
-// Calls job(index, buffer) for every index from 0 to count - 1, spread over
-// this thread and helper threads, and returns when all have ended. `buffer`
-// is a decoding buffer of the calling thread.
-void runInParallel(int count, const std::function<void(int, QImage &)> &job)
-{
-    std::atomic<int> next{0};
-    const auto work = [&] {
-        QImage buffer;
-        for (int index = next++; index < count; index = next++)
-            job(index, buffer);
-    };
-    const int helpers = std::clamp(std::min(QThread::idealThreadCount(), count) - 1, 0, 3);
-    std::vector<std::thread> threads;
-    for (int helper = 0; helper < helpers; ++helper)
-        threads.emplace_back(work);
-    work();
-    for (std::thread &thread : threads)
-        thread.join();
+    const QByteArray content = ImageDecoding::readFile(path);
+    return !content.isNull() && ImageDecoding::decode(content, &image) ? image : QImage();
 }
 
 } // namespace
@@ -103,8 +33,14 @@ ImageManager &ImageManager::getInstance()
     return instance;
 }
 
+ImageManager::ImageManager() = default;
+
+ImageManager::~ImageManager() = default;
+
 void ImageManager::initialize(InitializeType mode)
 {
+    // The records of an earlier call are replaced below; their images are settled first.
+    completeLoading();
     m_mode = mode;
     const UIPathManager &paths = UIPathManager::getInstance();
     m_imageFolder = paths.getPath("resource_path") + "/images";
@@ -118,7 +54,7 @@ void ImageManager::initialize(InitializeType mode)
         prepareTempImage(name);
 
     if (m_mode == Eager)
-        prepareImages();
+        prepareImages(list.images);
 }
 
 ImageList ImageManager::readJson() const
@@ -137,43 +73,61 @@ void ImageManager::parseJson(const QString &name)
     m_records.insert(name, record);
 }
 
-void ImageManager::prepareImages()
+void ImageManager::prepareImages(const QStringList &listed)
 {
-    // Decoding and scaling are pure image work and run on every core; the
-    // pixmaps are made here on the GUI thread. The largest files go first so
-    // that no core is left with a big one at the end.
-    struct Job
-    {
-        ImageRecord *record;
-        int state;
-        QString path;
-        qint64 size;
-        QImage image;
-    };
-    std::vector<Job> jobs;
-    // One listing of the folder gives the sizes for the order and spares
-    // trying the many states that have no file.
-    QHash<QString, qint64> fileSizes;
-    for (const QFileInfo &file : QDir(m_imageFolder).entryInfoList(QDir::Files))
-        fileSizes.insert(file.fileName(), file.size());
-    for (ImageRecord &record : m_records)
+    // The files are read now; decoding and scaling are pure image work and go
+    // on on the other cores while start-up continues. Each record takes its
+    // images at its first request, or all are taken by completeLoading().
+    // The helpers go through the images in the order of the list, so a list
+    // that names first what a program shows first has those ready soonest.
+    std::vector<QByteArray> contents;
+    // One listing of the folder spares trying the many states that have no file.
+    QSet<QString> files;
+    for (const QString &file : QDir(m_imageFolder).entryList(QDir::Files))
+        files.insert(file);
+    // Records of earlier lists that this one no longer names are loaded too, last.
+    QStringList order = listed;
+    order.removeDuplicates();
+    for (const QString &name : m_records.keys())
+        if (!listed.contains(name))
+            order.append(name);
+    for (const QString &name : order) {
+        ImageRecord &record = m_records[name];
         for (int state = Normal; state <= Disable; ++state) {
-            const auto file = fileSizes.constFind(record.stateNames[state] + ".png");
-            if (file == fileSizes.constEnd())
+            const QString &stateName = record.stateNames[state];
+            QByteArray content;
+            if (files.contains(stateName + ".png"))
+                content = ImageDecoding::readFile(getImageFullPath(stateName));
+            if (content.isNull()) {
                 keepState(record, state, QImage());
-            else
-                jobs.push_back({&record, state, getImageFullPath(record.stateNames[state]), file.value(), QImage()});
+                continue;
+            }
+            record.decodeJobs[state] = int(contents.size());
+            contents.push_back(std::move(content));
         }
-    std::stable_sort(jobs.begin(), jobs.end(), [](const Job &a, const Job &b) { return a.size > b.size; });
+    }
+    const DPIinfo &dpi = DPIinfo::getInstance();
+    m_decoder = std::make_unique<BackgroundImageDecoder>(std::move(contents), dpi.getDPI(), dpi.getDPR());
+}
 
-    const double factor = DPIinfo::getInstance().getDPI();
-    const double ratio = DPIinfo::getInstance().getDPR();
-    runInParallel(int(jobs.size()), [&jobs, factor, ratio](int index, QImage &buffer) {
-        Job &job = jobs[std::size_t(index)];
-        job.image = readScaledImage(job.path, factor, ratio, buffer);
-    });
-    for (Job &job : jobs)
-        keepState(*job.record, job.state, std::move(job.image));
+void ImageManager::takeDecoded(ImageRecord &record)
+{
+    for (int state = Normal; state <= Disable; ++state) {
+        int &job = record.decodeJobs[state];
+        if (job < 0)
+            continue;
+        keepState(record, state, m_decoder->take(std::size_t(job)));
+        job = -1;
+    }
+}
+
+void ImageManager::completeLoading()
+{
+    if (!m_decoder)
+        return;
+    for (ImageRecord &record : m_records)
+        takeDecoded(record);
+    m_decoder.reset();
 }
 
 void ImageManager::loadRecord(ImageRecord &record) const
@@ -185,7 +139,9 @@ void ImageManager::loadRecord(ImageRecord &record) const
         const QString &stateName = record.stateNames[state];
         // A state that failed before keeps failing; there is no file to try.
         keepState(record, state,
-                  stateName.isEmpty() ? QImage() : readScaledImage(getImageFullPath(stateName), factor, ratio, buffer));
+                  stateName.isEmpty() ? QImage()
+                                      : ImageDecoding::scaledToScreen(
+                                            ImageDecoding::readFile(getImageFullPath(stateName)), factor, ratio, buffer));
     }
 }
 
@@ -235,6 +191,8 @@ QPixmap ImageManager::getImage(const QString &name, ImageType type)
         return QPixmap();
     }
     ImageRecord &record = found.value();
+    if (m_decoder)
+        takeDecoded(record);
     if (m_mode == Lazy && !record.loaded)
         loadRecord(record);
 

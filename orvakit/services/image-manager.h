@@ -5,9 +5,12 @@
 #include <QMap>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 #include <array>
+#include <memory>
 
+class BackgroundImageDecoder;
 struct ImageList;
 
 // Hands out the UI's pixmaps by name and state, scaled for the screen. The
@@ -25,9 +28,15 @@ public:
 
     static ImageManager &getInstance();
 
-    // Reads images.json, writes the temporary copies and, when eager, loads
-    // every listed image. May be called again; names listed again start afresh.
+    // Reads images.json, writes the temporary copies and, when eager, reads
+    // every listed image file and has the images decoded and scaled on the
+    // other cores. May be called again; names listed again start afresh.
     void initialize(InitializeType mode);
+
+    // Waits until every image that an eager initialize() set decoding is in.
+    // Until then a request waits for its own image only; call this before
+    // the first window shows.
+    void completeLoading();
 
     // A null pixmap for unlisted names; the Normal pixmap for a state whose
     // file is missing.
@@ -46,13 +55,19 @@ private:
         std::array<QString, 4> stateNames;
         std::array<QPixmap, 4> pixmaps;
         bool loaded = false;
+        // Per state, the image still being decoded for it, or -1.
+        std::array<int, 4> decodeJobs{{-1, -1, -1, -1}};
     };
 
-    ImageManager() = default;
+    ImageManager();
+    ~ImageManager();
 
     ImageList readJson() const;
     void parseJson(const QString &name);
-    void prepareImages();
+    // Sets every record decoding, those of `listed` first and in its order.
+    void prepareImages(const QStringList &listed);
+    // Keeps the record's images decoded since an eager initialize().
+    void takeDecoded(ImageRecord &record);
     // Loads and scales all four states; in lazy mode at a name's first request.
     void loadRecord(ImageRecord &record) const;
     // Stores one state's scaled image, or marks the state missing when null.
@@ -65,6 +80,7 @@ private:
     QString m_imageFolder;
     QString m_tempImageFolder;
     QMap<QString, ImageRecord> m_records;
+    std::unique_ptr<BackgroundImageDecoder> m_decoder;
 };
 
 ORVAKIT_EXPORT QPixmap getGlobalImage(const QString &name, ImageManager::ImageType type);

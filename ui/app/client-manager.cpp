@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "services/dpi-info.h"
+#include "services/image-manager.h"
 #include "sheets/mask.h"
 #include "sheets/message-sheet.h"
 
@@ -83,6 +84,9 @@ void ClientManager::start()
     LOG_INFO("Application start\n");
     sinceLastReply.start();
     wizard->showInitPage();
+    // The images decoded on the other cores since start-up are all in before
+    // the first window shows.
+    ImageManager::getInstance().completeLoading();
     wizard->show();
 
     pollerThread = new QThread(this);

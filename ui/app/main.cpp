@@ -20,6 +20,7 @@ constexpr qint64 kSingleInstanceWaitMs = 5000;
 int main(int argc, char **argv)
 {
     prepareStartupHeap();
+    const StartupWork fontConfiguration = readFontConfigurationInBackground();
 
     QSurfaceFormat format;
     format.setAlphaBufferSize(8);

@@ -1,5 +1,7 @@
 #include "startup.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <malloc.h>
@@ -48,4 +50,12 @@ void prepareStartupHeap()
     madvise(reinterpret_cast<void *>(first), end - first, MADV_POPULATE_WRITE);
     // Freed, the block stays at the heap's end for the allocations to come.
     std::free(block);
+}
+
+// Parsing fontconfig's dozens of configuration files takes a few milliseconds.
+// FcInit() is safe on any thread and done once per process: Qt's own call
+// later finds the configuration loaded.
+StartupWork readFontConfigurationInBackground()
+{
+    return StartupWork(std::thread([] { FcInit(); }));
 }

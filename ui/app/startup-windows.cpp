@@ -19,3 +19,9 @@ void suppressCriticalErrorBoxes()
 
 // The Windows heap commits its memory as it grows; there is nothing to prepare.
 void prepareStartupHeap() {}
+
+// Qt asks the system for its fonts directly; there is no configuration to read ahead.
+StartupWork readFontConfigurationInBackground()
+{
+    return StartupWork();
+}

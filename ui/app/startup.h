@@ -1,5 +1,8 @@
 #pragma once
 
+#include <thread>
+#include <utility>
+
 // Start-up steps that main() runs before the event loop.
 
 // The application-wide style sheet: labels without a colour of their own
@@ -19,3 +22,27 @@ void suppressCriticalErrorBoxes();
 // when freed. First thing in main(), before any thread exists. On Windows it
 // does nothing.
 void prepareStartupHeap();
+
+// Work begun on another core during start-up; destroying the handle waits for
+// its end.
+class StartupWork
+{
+public:
+    StartupWork() = default;
+    explicit StartupWork(std::thread thread) : m_thread(std::move(thread)) {}
+    ~StartupWork()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    StartupWork(StartupWork &&) = default;
+    StartupWork &operator=(StartupWork &&) = delete;
+
+private:
+    std::thread m_thread;
+};
+
+// Reads the system's font configuration on another core while start-up goes
+// on; the first text measured would otherwise read it on the main thread.
+// Where Qt reads no such configuration (Windows) it does nothing.
+StartupWork readFontConfigurationInBackground();

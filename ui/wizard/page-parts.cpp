@@ -32,8 +32,10 @@ QString requiredFieldCaption(int stringIndex)
 QLabel *fieldLabel(QWidget *parent, int stringIndex, const char *styleKey, int designWidth)
 {
     const DPIinfo &dpi = DPIinfo::getInstance();
-    auto *label = new QLabel(requiredFieldCaption(stringIndex), parent);
+    auto *label = new QLabel(parent);
     applyStyle(label, styleKey);
+    label->ensurePolished();
+    label->setText(requiredFieldCaption(stringIndex));
     label->setFixedSize(dpi.scaled(designWidth), dpi.scaled(32));
     label->setAccessibleName(uiString(stringIndex));
     return label;
