@@ -52,13 +52,14 @@ AerumConnectPage::AerumConnectPage(QWidget *parent)
     const QString articleLink = QStringLiteral("https://") + kKnowledgeBaseHost
         + QStringLiteral("/Aerum/tutorial/integrate_ldap_with_aerum_identity");
     // The article link is reached with Tab and followed with Return, too.
-    descriptionLabel = new LinkTextLabel(uiString(UiText::AerumconnectPageDesc).arg(articleLink), this);
+    descriptionLabel = new LinkTextLabel(QString(), this);
     descriptionLabel->setWordWrap(true);
     applyStyle(descriptionLabel, "aerumconnect_description");
     descriptionLabel->setAlignment(Qt::AlignCenter);
     descriptionLabel->setOpenExternalLinks(true);
     descriptionLabel->setFixedSize(dpi.scaled(600), dpi.scaled(48));
     descriptionLabel->setContentsMargins(0, 0, 0, 0);
+    setTextLast(descriptionLabel, uiString(UiText::AerumconnectPageDesc).arg(articleLink));
 
     serverDisplayNameLabel = fieldLabel(this, UiText::ServerDisplayName, "connect_key_label", 190);
     serverDisplayNameEdit = keyEdit(this);

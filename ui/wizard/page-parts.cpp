@@ -34,11 +34,16 @@ QLabel *fieldLabel(QWidget *parent, int stringIndex, const char *styleKey, int d
     const DPIinfo &dpi = DPIinfo::getInstance();
     auto *label = new QLabel(parent);
     applyStyle(label, styleKey);
-    label->ensurePolished();
-    label->setText(requiredFieldCaption(stringIndex));
     label->setFixedSize(dpi.scaled(designWidth), dpi.scaled(32));
+    setTextLast(label, requiredFieldCaption(stringIndex));
     label->setAccessibleName(uiString(stringIndex));
     return label;
+}
+
+void setTextLast(QLabel *label, const QString &text)
+{
+    label->ensurePolished();
+    label->setText(text);
 }
 
 void pairCaptions(std::initializer_list<std::pair<QLabel *, QWidget *>> pairs)

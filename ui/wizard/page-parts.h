@@ -34,6 +34,11 @@ QString requiredFieldCaption(int stringIndex);
 // screen reader reads it without the colon and the asterisk.
 QLabel *fieldLabel(QWidget *parent, int stringIndex, const char *styleKey, int designWidth = 160);
 
+// Gives a label its text once its sheet, size and text options are set:
+// each of those lays a rich text out anew, and so does the polish that puts
+// the sheet's font in force, which is therefore done first.
+void setTextLast(QLabel *label, const QString &text);
+
 // Ties each caption to its field, so that a screen reader reads the field as
 // labelled by it (on Linux it names a combo box by its value and by this).
 void pairCaptions(std::initializer_list<std::pair<QLabel *, QWidget *>> pairs);

@@ -88,6 +88,8 @@ QLabel *SummaryPage::addDescription(const char *styleKey, bool withLinks)
     description->setWordWrap(true);
     description->setAlignment(Qt::AlignCenter);
     description->setContentsMargins(0, 0, 0, 0);
+    // Its text comes later; the sheet's font is in force for it.
+    description->ensurePolished();
     layoutOf(this)->addSpacing(dpi.scaled(12));
     layoutOf(this)->addLayout(alignedRow(description));
     return description;

@@ -8,11 +8,11 @@
 #include "init-page.h"
 #include "ldap-info-page.h"
 #include "page-parts.h"
+#include "page-stack.h"
 #include "summary-page.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "sheets/mask.h"
@@ -32,7 +32,7 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Dialog | Qt::WindowTitleHint | Qt::
 Wizard::Wizard(QWidget *parent)
     : QWidget(parent, kWindowFlags)
 {
-    pageStack = new QStackedWidget(this);
+    pageStack = new PageStack(this);
     pageStack->setContentsMargins(0, 0, 0, 0);
 
     initPage = new InitPage(pageStack);

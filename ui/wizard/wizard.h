@@ -9,7 +9,7 @@ class AerumLoadingFrame;
 class EditConnectionInfoDialog;
 class InitPage;
 class LDAPInfoPage;
-class QStackedWidget;
+class PageStack;
 class SummaryPage;
 
 // The agent's only window. It decides nothing: the client manager tells it
@@ -65,7 +65,7 @@ private:
 
     AerumLoadingFrame *wizardLoadingCard = nullptr;
     AerumLoadingFrame *dialogLoadingCard = nullptr;
-    QStackedWidget *pageStack;
+    PageStack *pageStack;
     InitPage *initPage;
     LDAPInfoPage *ldapInfoPage;
     AerumConnectPage *connectPage;

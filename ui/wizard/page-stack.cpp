@@ -1,0 +1,18 @@
+#include "page-stack.h"
+
+PageStack::PageStack(QWidget *parent)
+    : QStackedWidget(parent)
+{
+}
+
+QSize PageStack::sizeHint() const
+{
+    const QWidget *page = currentWidget();
+    return page ? page->sizeHint() : QSize();
+}
+
+QSize PageStack::minimumSizeHint() const
+{
+    const QWidget *page = currentWidget();
+    return page ? page->minimumSizeHint() : QSize();
+}
