@@ -31,9 +31,11 @@ QLineEdit *keyEdit(QWidget *parent)
     return edit;
 }
 
+constexpr int kButtonDesignWidth = 125;
+
 QPushButton *button(QWidget *parent, int stringIndex, const char *styleKey)
 {
-    return captionButton(parent, stringIndex, getStyleSheet(styleKey, false), 125, 36);
+    return captionButton(parent, stringIndex, getStyleSheet(styleKey, false), kButtonDesignWidth, 36);
 }
 
 } // namespace
@@ -67,13 +69,6 @@ AerumConnectPage::AerumConnectPage(QWidget *parent)
     connectKeyLabel = fieldLabel(this, UiText::ConnectKey, "connect_key_label");
     connectKeyEdit = keyEdit(this);
     nameRequiredField(connectKeyEdit, UiText::ConnectKey);
-    // The captions differ by 30 design pixels, which their spacings make up
-    // for; a caption that is longer in some language widens both alike.
-    const int nameWidth = std::max({dpi.scaled(190), captionWidth(serverDisplayNameLabel),
-                                    captionWidth(connectKeyLabel) + dpi.scaled(30)});
-    serverDisplayNameLabel->setFixedWidth(nameWidth);
-    connectKeyLabel->setFixedWidth(nameWidth - dpi.scaled(30));
-
     pairCaptions({{serverDisplayNameLabel, serverDisplayNameEdit}, {connectKeyLabel, connectKeyEdit}});
     backButton = button(this, UiText::Back, "aerum_button_grey");
     connectButton = button(this, UiText::Connect, "aerum_button");
@@ -121,6 +116,29 @@ AerumConnectPage::AerumConnectPage(QWidget *parent)
     warningLabel->hide();
 }
 
+void AerumConnectPage::setVisible(bool visible)
+{
+    if (visible)
+        fitToTexts();
+    QWidget::setVisible(visible);
+}
+
+void AerumConnectPage::fitToTexts()
+{
+    if (textsFitted)
+        return;
+    textsFitted = true;
+    const DPIinfo &dpi = DPIinfo::getInstance();
+    // The captions differ by 30 design pixels, which their spacings make up
+    // for; a caption that is longer in some language widens both alike.
+    const int nameWidth = std::max({dpi.scaled(190), captionWidth(serverDisplayNameLabel),
+                                    captionWidth(connectKeyLabel) + dpi.scaled(30)});
+    serverDisplayNameLabel->setFixedWidth(nameWidth);
+    connectKeyLabel->setFixedWidth(nameWidth - dpi.scaled(30));
+    fitToCaption(backButton, kButtonDesignWidth);
+    fitToCaption(connectButton, kButtonDesignWidth);
+}
+
 void AerumConnectPage::resetFields()
 {
     connectKeyEdit->clear();
@@ -151,6 +169,9 @@ void AerumConnectPage::showFieldWarning(int field)
         return;
     }
     warningLabel->setText(uiString(text));
+    // The boxes stand where the fitted captions put them, also on a page
+    // that has not been shown yet.
+    fitToTexts();
     // Beside the box: under it, the warning would hide the buttons.
     placeWarningBeside(warningLabel, edit);
     applyStyle(edit, "edit_warn");

@@ -24,6 +24,9 @@ public:
     // Gives the keyboard to the first box, as when the page appears.
     void focusFirstField();
 
+    // Measures the page's texts the first time it becomes visible.
+    void setVisible(bool visible) override;
+
 signals:
     void sigBackToLdapInfoPage();
     void sigSendConnectKeyToService(const QString &server_display_name, const QString &connect_key);
@@ -33,6 +36,8 @@ protected:
     bool eventFilter(QObject *object, QEvent *event) override;
 
 private:
+    // Fits captions and buttons to their texts in this language; once.
+    void fitToTexts();
 
     QLabel *titleLabel;
     QLabel *descriptionLabel;
@@ -43,4 +48,5 @@ private:
     QLineEdit *serverDisplayNameEdit;
     QPushButton *backButton;
     QPushButton *connectButton;
+    bool textsFitted = false;
 };

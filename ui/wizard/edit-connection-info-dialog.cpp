@@ -43,7 +43,9 @@ QHBoxLayout *fieldRow(QLabel *label, QLineEdit *edit)
 
 QPushButton *cardButton(QWidget *parent, int stringIndex, const char *styleKey)
 {
-    return captionButton(parent, stringIndex, getStyleSheet(styleKey, false) + kButtonShape, 100, 32);
+    QPushButton *button = captionButton(parent, stringIndex, getStyleSheet(styleKey, false) + kButtonShape, 100, 32);
+    fitToCaption(button, 100);
+    return button;
 }
 
 } // namespace

@@ -22,6 +22,7 @@ namespace {
 
 const QString kLdapItem = QStringLiteral("  LDAP");
 const QString kLdapsItem = QStringLiteral("  LDAPS");
+constexpr int kNextDesignWidth = 125;
 
 } // namespace
 
@@ -63,7 +64,6 @@ LDAPInfoPage::LDAPInfoPage(QWidget *parent)
     bindDnLabel = labels[LdapField::BindDn];
     passwordLabel = labels[LdapField::Password];
     portLabel = labels[LdapField::Port];
-    alignCaptions({hostLabel, baseDnLabel, bindDnLabel, passwordLabel, protocolLabel, portLabel}, 160);
 
     hostEdit = edits[LdapField::Host];
     baseDnEdit = edits[LdapField::BaseDn];
@@ -88,7 +88,7 @@ LDAPInfoPage::LDAPInfoPage(QWidget *parent)
 
     protocolCombo->setObjectName(QStringLiteral("protocol"));
 
-    nextButton = captionButton(this, UiText::Next, getStyleSheet("aerum_button", false), 125, 36);
+    nextButton = captionButton(this, UiText::Next, getStyleSheet("aerum_button", false), kNextDesignWidth, 36);
     nextButton->setObjectName(QStringLiteral("next"));
 
     auto *page = new QVBoxLayout;
@@ -136,9 +136,25 @@ LDAPInfoPage::LDAPInfoPage(QWidget *parent)
     warningLabel->setObjectName(QStringLiteral("warning"));
     warningLabel->setAlignment(Qt::AlignCenter);
     applyStyle(warningLabel, "warning_label");
-    warningLabel->adjustSize();
-    warningLabel->setFixedHeight(dpi.scaled(32));
     warningLabel->hide();
+}
+
+void LDAPInfoPage::setVisible(bool visible)
+{
+    if (visible)
+        fitToTexts();
+    QWidget::setVisible(visible);
+}
+
+void LDAPInfoPage::fitToTexts()
+{
+    if (textsFitted)
+        return;
+    textsFitted = true;
+    alignCaptions({hostLabel, baseDnLabel, bindDnLabel, passwordLabel, protocolLabel, portLabel}, 160);
+    fitToCaption(nextButton, kNextDesignWidth);
+    warningLabel->adjustSize();
+    warningLabel->setFixedHeight(DPIinfo::getInstance().scaled(32));
 }
 
 LdapFields::Edits LDAPInfoPage::fieldEdits() const
@@ -175,6 +191,9 @@ void LDAPInfoPage::showFieldWarning(int field)
         return;
     applyStyle(fieldEdits()[field], "edit_warn");
     QLineEdit *edit = fieldEdits()[field];
+    // The boxes stand where the fitted captions put them, also on a page
+    // that has not been shown yet.
+    fitToTexts();
     // Beside the box rather than over the next one, in every language.
     placeWarningBeside(warningLabel, edit);
     describeFieldWarning(edit, warningLabel->text());

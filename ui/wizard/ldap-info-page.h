@@ -28,6 +28,9 @@ public:
     // Gives the keyboard to the first box, as when the form appears.
     void focusFirstField();
 
+    // Measures the page's texts the first time it becomes visible.
+    void setVisible(bool visible) override;
+
 signals:
     void sigSendLDAPInfoToService(const QString &host, const QString &basedn, const QString &binddn,
                                   const QString &password, const QString &port, const bool isLdaps);
@@ -37,6 +40,8 @@ protected:
 
 private:
     bool isLdaps() const;
+    // Fits captions, button and warning to their texts in this language; once.
+    void fitToTexts();
     // Clears every mark and hides the warning.
     void hideWarning();
 
@@ -56,6 +61,7 @@ private:
     QLineEdit *portEdit;
     QComboBox *protocolCombo;
     QPushButton *nextButton;
+    bool textsFitted = false;
 
     // The five boxes in field-code order.
     LdapFields::Edits fieldEdits() const;

@@ -92,7 +92,14 @@ QPushButton *captionButton(QWidget *parent, int stringIndex, const QString &styl
     const DPIinfo &dpi = DPIinfo::getInstance();
     auto *button = new QPushButton(uiString(stringIndex), parent);
     button->setStyleSheet(styleSheet);
-    button->setFixedHeight(dpi.scaled(designHeight));
+    button->setFixedSize(dpi.scaled(designWidth), dpi.scaled(designHeight));
+    // Return presses a focused button as Space does, on the pages as in dialogs.
+    button->setAutoDefault(true);
+    return button;
+}
+
+void fitToCaption(QPushButton *button, int designWidth)
+{
     // Measured here: a styled button's size hint leaves out its padding. The
     // focus mark may draw a thicker border, which the caption must clear too.
     button->ensurePolished();
@@ -106,10 +113,7 @@ QPushButton *captionButton(QWidget *parent, int stringIndex, const QString &styl
         frame = qMax(frame, option.rect.width() - room.width());
     }
     const int needed = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() + frame;
-    button->setFixedWidth(qMax(dpi.scaled(designWidth), needed));
-    // Return presses a focused button as Space does, on the pages as in dialogs.
-    button->setAutoDefault(true);
-    return button;
+    button->setFixedWidth(qMax(DPIinfo::getInstance().scaled(designWidth), needed));
 }
 
 void alignCaptions(const QList<QLabel *> &captions, int designWidth)

@@ -56,11 +56,18 @@ void describeFieldWarning(QWidget *field, const QString &warning = QString());
 // Both must be children of the same page.
 void placeWarningBeside(QLabel *warning, QWidget *field);
 
-// A push button styled with `styleSheet`, `designWidth` x `designHeight`,
-// wider when its caption needs more room; Return presses it while it has the
-// focus.
+// A push button styled with `styleSheet`, `designWidth` x `designHeight`;
+// Return presses it while it has the focus.
 QPushButton *captionButton(QWidget *parent, int stringIndex, const QString &styleSheet, int designWidth,
                            int designHeight);
+
+// Widens `button` beyond `designWidth` when its caption needs more room in
+// this language.
+void fitToCaption(QPushButton *button, int designWidth);
+
+// Pages measure their texts (caption widths, button widths) when they first
+// become visible rather than when they are built: the window builds all of
+// them before it first shows, and measuring a text loads its font.
 
 // Gives the captions of one form a common width: `designWidth`, or more when
 // one of them needs it in this language, so that no caption loses its end and

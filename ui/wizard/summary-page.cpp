@@ -134,6 +134,7 @@ void SummaryPage::buildApprovalRequired()
     descriptionLabel->setText(summaryDescription(SummaryVariant::ApprovalRequired, QString(), QString()));
 
     approveButton = captionButton(this, UiText::ApproveOnAdminPortal, getStyleSheet("aerum_button", false), 213, 36);
+    fitToCaption(approveButton, 213);
     approveButton->setObjectName(QStringLiteral("approve"));
     layoutOf(this)->addSpacing(dpi.scaled(40));
     layoutOf(this)->addLayout(alignedRow(approveButton));
