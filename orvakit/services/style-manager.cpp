@@ -37,6 +37,7 @@ void StyleManager::initialize(const std::vector<QString> &files)
 {
     const ImageManager &images = ImageManager::getInstance();
     m_sheets.insert(parseStyleSheetSections(readFiles(files), images.getImageFolder(), images.getTempImageFolder()));
+    m_scaled.clear();
 }
 
 QString StyleManager::getStyleSheet(const QString &key, bool unscaled) const
@@ -46,7 +47,15 @@ QString StyleManager::getStyleSheet(const QString &key, bool unscaled) const
         qCWarning(debugMessage) << "Cannot find stylesheet" << key;
         return QString();
     }
-    return unscaled ? found.value() : DPIinfo::getInstance().getScaledStyleSheet(found.value());
+    if (unscaled)
+        return found.value();
+    const DPIinfo &dpi = DPIinfo::getInstance();
+    const auto scaled = m_scaled.constFind(key);
+    if (scaled != m_scaled.constEnd() && scaled->factor == dpi.getDPI())
+        return scaled->sheet;
+    const QString sheet = dpi.getScaledStyleSheet(found.value());
+    m_scaled.insert(key, {dpi.getDPI(), sheet});
+    return sheet;
 }
 
 QString getStyleSheet(const QString &key, bool unscaled)

@@ -2,6 +2,7 @@
 
 #include "orvakit_export.h"
 
+#include <QHash>
 #include <QMap>
 #include <QString>
 
@@ -10,7 +11,9 @@
 // Keeps the style sheets of the whole UI under short keys, read from the
 // style-sheet files: sections opened by "== key ==" header lines, "//" and
 // one-line "/* */" comments, and the image-folder tokens "IMG_LOC" and
-// "TMPIMG_LOC". Sheets are stored as written and scaled on every lookup.
+// "TMPIMG_LOC". Sheets are stored as written and scaled when looked up; a
+// sheet scaled once is kept for the next widget that asks for it, as long as
+// the DPI factor stays the same.
 class ORVAKIT_EXPORT StyleManager
 {
 public:
@@ -30,7 +33,14 @@ public:
 private:
     StyleManager() = default;
 
+    struct ScaledSheet
+    {
+        double factor;
+        QString sheet;
+    };
+
     QMap<QString, QString> m_sheets;
+    mutable QHash<QString, ScaledSheet> m_scaled;
 };
 
 ORVAKIT_EXPORT QString getStyleSheet(const QString &key, bool unscaled);

@@ -20,7 +20,7 @@ constexpr qint64 kSingleInstanceWaitMs = 5000;
 int main(int argc, char **argv)
 {
     prepareStartupHeap();
-    const StartupWork fontConfiguration = readFontConfigurationInBackground();
+    StartupWork fontConfiguration = readFontConfigurationInBackground();
 
     QSurfaceFormat format;
     format.setAlphaBufferSize(8);
@@ -51,6 +51,8 @@ int main(int argc, char **argv)
     }
 
     completeUiEnvironment();
+    // The wizard's pages are the first to measure text.
+    fontConfiguration.wait();
 
     // Destroyed after the event loop and before the translator: its
     // destructor ends both worker threads.

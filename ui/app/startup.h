@@ -30,7 +30,10 @@ class StartupWork
 public:
     StartupWork() = default;
     explicit StartupWork(std::thread thread) : m_thread(std::move(thread)) {}
-    ~StartupWork()
+    ~StartupWork() { wait(); }
+
+    // Returns once the work has ended.
+    void wait()
     {
         if (m_thread.joinable())
             m_thread.join();
@@ -44,5 +47,7 @@ private:
 
 // Reads the system's font configuration on another core while start-up goes
 // on; the first text measured would otherwise read it on the main thread.
+// Wait for it before the first text is measured: Qt would read the whole
+// configuration a second time rather than wait for this reading to end.
 // Where Qt reads no such configuration (Windows) it does nothing.
 StartupWork readFontConfigurationInBackground();
