@@ -33,11 +33,11 @@ void suppressCriticalErrorBoxes() {}
 // virtual machines that is over 10 microseconds each, about 1000 of them at
 // start-up. Mapping the heap's pages in one call instead takes well under a
 // millisecond, and the heap then holds what start-up needs at about the same
-// resident size. One arena for all threads lets the image decoding threads
-// use it too.
+// resident size. The heap is the main thread's: the threads that read fonts
+// and decode images at the same time keep arenas of their own, so that none
+// of them waits for another's lock on every allocation.
 void prepareStartupHeap()
 {
-    mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
     mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
 

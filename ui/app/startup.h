@@ -17,10 +17,9 @@ void setupPaths();
 void selectSoftwareRenderingOnOldWindows(); // before the application object exists
 void suppressCriticalErrorBoxes();
 
-// Readies the heap for start-up, which allocates a few MB in small pieces:
-// grown once with its pages mapped in bulk, shared by all threads, and kept
-// when freed. First thing in main(), before any thread exists. On Windows it
-// does nothing.
+// Readies the main thread's heap for start-up, which allocates a few MB in
+// small pieces: grown once with its pages mapped in bulk, and kept when freed.
+// First thing in main(), before any thread exists. On Windows it does nothing.
 void prepareStartupHeap();
 
 // Work begun on another core during start-up; destroying the handle waits for
