@@ -4,13 +4,13 @@
 #include "ui-strings.h"
 #include "ldap-fields.h"
 #include "page-parts.h"
-#include "protocol-combo-box.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "services/dpi-info.h"
@@ -56,7 +56,7 @@ LDAPInfoPage::LDAPInfoPage(QWidget *parent)
     for (int field : {LdapField::Host, LdapField::BaseDn, LdapField::BindDn, LdapField::Password})
         addField(field);
     protocolLabel = fieldLabel(this, UiText::Protocol, "ldap_info_label");
-    protocolCombo = new ProtocolComboBox(this);
+    protocolCombo = new QComboBox(this);
     addField(LdapField::Port);
 
     hostLabel = labels[LdapField::Host];
@@ -79,6 +79,7 @@ LDAPInfoPage::LDAPInfoPage(QWidget *parent)
     protocolCombo->setAccessibleName(uiString(UiText::Protocol));
     pairCaptions({{hostLabel, hostEdit}, {baseDnLabel, baseDnEdit}, {bindDnLabel, bindDnEdit},
                   {passwordLabel, passwordEdit}, {protocolLabel, protocolCombo}, {portLabel, portEdit}});
+    protocolCombo->setItemDelegate(new QStyledItemDelegate(protocolCombo));
     applyStyle(protocolCombo, "protocol_combobox");
     protocolCombo->setFixedSize(dpi.scaled(314), dpi.scaled(32));
     protocolCombo->setContentsMargins(0, 0, 0, 0);
