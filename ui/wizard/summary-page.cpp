@@ -22,6 +22,8 @@ using namespace PageParts;
 
 namespace {
 
+constexpr int kApproveDesignWidth = 213;
+
 QVBoxLayout *pageLayout(QWidget *page, const char *imageName, QLabel **imageLabel)
 {
     auto *layout = new QVBoxLayout(page);
@@ -133,8 +135,8 @@ void SummaryPage::buildApprovalRequired()
     descriptionLabel = addDescription("summary_staged_info");
     descriptionLabel->setText(summaryDescription(SummaryVariant::ApprovalRequired, QString(), QString()));
 
-    approveButton = captionButton(this, UiText::ApproveOnAdminPortal, getStyleSheet("aerum_button", false), 213, 36);
-    fitToCaption(approveButton, 213);
+    approveButton = captionButton(this, UiText::ApproveOnAdminPortal, getStyleSheet("aerum_button", false),
+                                  kApproveDesignWidth, 36);
     approveButton->setObjectName(QStringLiteral("approve"));
     layoutOf(this)->addSpacing(dpi.scaled(40));
     layoutOf(this)->addLayout(alignedRow(approveButton));
@@ -160,6 +162,15 @@ void SummaryPage::buildLdapServerOffline()
     connect(descriptionLabel, &QLabel::linkActivated, this, [this] { emit sigOpenEditConnectionInfo(); });
     connect(this, SIGNAL(sigOpenEditConnectionInfo()), GlobalConnecter::getInstance(),
             SIGNAL(sigOpenEditConnectionInfo()));
+}
+
+void SummaryPage::setVisible(bool visible)
+{
+    if (visible && approveButton && !buttonFitted) {
+        buttonFitted = true;
+        fitToCaption(approveButton, kApproveDesignWidth);
+    }
+    QWidget::setVisible(visible);
 }
 
 void SummaryPage::updateStatus(int variant, const QString &text, bool quotaExceeded, bool restricted)

@@ -23,6 +23,9 @@ public:
     // (and logged) when the file cannot be read.
     QString getUrl() const;
 
+    // Fits the button to its caption the first time the page becomes visible.
+    void setVisible(bool visible) override;
+
 signals:
     void sigOpenEditConnectionInfo();
 
@@ -41,4 +44,5 @@ private:
     QLabel *quotaLabel = nullptr;
     QLabel *restrictedLabel = nullptr;
     QPushButton *approveButton = nullptr;
+    bool buttonFitted = false;
 };
