@@ -16,3 +16,8 @@ QSize PageStack::minimumSizeHint() const
     const QWidget *page = currentWidget();
     return page ? page->minimumSizeHint() : QSize();
 }
+
+bool PageStack::hasHeightForWidth() const
+{
+    return false;
+}
