@@ -142,6 +142,63 @@ private slots:
         }
     }
 
+    // Eager images are decoded on other cores while the caller goes on; a
+    // request takes its image whether a helper has finished it, is still on
+    // it, or has not begun it, and completeLoading() takes in the rest.
+    void eagerImagesArriveWhicheverWayTheyAreTaken_data()
+    {
+        QTest::addColumn<bool>("completeFirst");
+        QTest::newRow("requested while decoding") << false;
+        QTest::newRow("requested after completeLoading") << true;
+    }
+    void eagerImagesArriveWhicheverWayTheyAreTaken()
+    {
+        QFETCH(bool, completeFirst);
+        ResourceFolder resources;
+        QStringList names;
+        QList<QColor> colours;
+        for (int index = 0; index < 24; ++index) {
+            names << QString("busy_%1").arg(index);
+            colours << QColor::fromHsv(index * 15, 255, 200);
+            // Large ones among them keep the helpers busy for a while.
+            resources.writeImage(names.last(), index % 3 ? QSize(16, 16) : QSize(960, 960), colours.last());
+        }
+        resources.writeList(R"({"images": [")" + names.join(R"(", ")").toUtf8() + R"("]})");
+        ImageManager &images = ImageManager::getInstance();
+        images.initialize(ImageManager::Eager);
+        if (completeFirst)
+            images.completeLoading();
+
+        // From the end of the list: those no helper has reached yet.
+        DebugMessages messages;
+        for (int index = names.size() - 1; index >= 0; --index) {
+            const QPixmap pixmap = getGlobalImage(names[index], ImageManager::Normal);
+            QCOMPARE(pixmap.size(), index % 3 ? QSize(4, 4) : QSize(240, 240));
+            QCOMPARE(centre(pixmap), colours[index].rgb());
+        }
+        images.completeLoading();
+        images.completeLoading();
+        QCOMPARE(centre(getGlobalImage(names.first(), ImageManager::Normal)), colours.first().rgb());
+        QVERIFY(messages.warnings.isEmpty());
+    }
+
+    // A second initialize() while the first one's images are still being
+    // decoded: the earlier records are settled, not lost or mixed up.
+    void secondInitializeSettlesTheFirstOnesImages()
+    {
+        ResourceFolder resources;
+        resources.writeImage("first", QSize(960, 960), Qt::red);
+        resources.writeImage("both", QSize(16, 16), Qt::red);
+        resources.writeList(R"({"images": ["first", "both"]})");
+        ImageManager::getInstance().initialize(ImageManager::Eager);
+        resources.writeImage("both", QSize(16, 16), Qt::blue);
+        resources.writeList(R"({"images": ["both"]})");
+        ImageManager::getInstance().initialize(ImageManager::Eager);
+
+        QCOMPARE(centre(getGlobalImage("first", ImageManager::Normal)), QColor(Qt::red).rgb());
+        QCOMPARE(centre(getGlobalImage("both", ImageManager::Normal)), QColor(Qt::blue).rgb());
+    }
+
     // The files are read as PNG first; one that is really another format is
     // still read by its content.
     void fileInAnotherFormatIsReadByItsContent()

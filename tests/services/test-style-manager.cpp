@@ -146,6 +146,20 @@ private slots:
         QCOMPARE(StyleManager::getInstance().getStyleSheet("scaled", true), QString("\nmargin: 10px;\n"));
     }
 
+    // A scaled sheet is kept for the next lookup; it must not outlive the
+    // factor it was scaled for, nor the text it was scaled from.
+    void keptSheetFollowsFactorAndFiles()
+    {
+        StyleManager::getInstance().initialize({writeFile("kept.stylesheet", "==kept==\nmargin: 10px;")});
+        QCOMPARE(getStyleSheet("kept", false), QString("\nmargin: 10px;\n"));
+        DPIinfo::getInstance().setDPI(1.5);
+        QCOMPARE(getStyleSheet("kept", false), QString("\nmargin: 15px;\n"));
+        DPIinfo::getInstance().setDPI(1.0);
+        QCOMPARE(getStyleSheet("kept", false), QString("\nmargin: 10px;\n"));
+        StyleManager::getInstance().initialize({writeFile("kept-again.stylesheet", "==kept==\nmargin: 20px;")});
+        QCOMPARE(getStyleSheet("kept", false), QString("\nmargin: 20px;\n"));
+    }
+
     void unknownKeyGivesEmptySheetAndWarning()
     {
         DebugMessages messages;

@@ -13,8 +13,10 @@
 #include <memory>
 
 #include "agent-ui-fixture.h"
+#include "aerum-connect-page.h"
 #include "aerum-loading-frame.h"
 #include "layout-audit.h"
+#include "ldap-info-page.h"
 #include "modal-rescue.h"
 #include "page-parts.h"
 #include "ts-file.h"
@@ -263,6 +265,41 @@ private slots:
         for (const QString &finding : audit.findings)
             qWarning().noquote() << finding;
         QVERIFY2(audit.findings.isEmpty(), qPrintable(QStringLiteral("%1 findings").arg(audit.findings.size())));
+    }
+
+    // Pages fit their captions when they first show; a warning put on a page
+    // that has never been shown must still stand beside boxes placed by
+    // captions that fit. French captions need more than the design width.
+    void warningOnAPageNeverShownSeesFittedCaptions_data()
+    {
+        QTest::addColumn<bool>("ldapPage");
+        QTest::newRow("LDAP page") << true;
+        QTest::newRow("connect page") << false;
+    }
+    void warningOnAPageNeverShownSeesFittedCaptions()
+    {
+        QFETCH(bool, ldapPage);
+        DPIinfo::getInstance().setDPI(1.0);
+        const std::unique_ptr<QTranslator> translator = installUiLanguage(QStringLiteral("fre"));
+        std::unique_ptr<QWidget> page;
+        if (ldapPage)
+            page = std::make_unique<LDAPInfoPage>();
+        else
+            page = std::make_unique<AerumConnectPage>();
+        page->resize(Wizard::kDesignWidth, Wizard::kDesignHeight);
+        if (ldapPage)
+            static_cast<LDAPInfoPage *>(page.get())->showFieldWarning(0);
+        else
+            static_cast<AerumConnectPage *>(page.get())->showFieldWarning(0);
+
+        int fitted = 0;
+        for (QLabel *caption : page->findChildren<QLabel *>()) {
+            if (!caption->text().contains(QLatin1String("<span")))
+                continue;
+            QVERIFY2(caption->width() >= PageParts::captionWidth(caption), qPrintable(caption->text()));
+            ++fitted;
+        }
+        QVERIFY(fitted >= 2);
     }
 
     void cleanupTestCase() { DPIinfo::getInstance().setDPI(1.0); }
