@@ -41,7 +41,7 @@ QPushButton *button(QWidget *parent, int stringIndex, const char *styleKey)
 } // namespace
 
 AerumConnectPage::AerumConnectPage(QWidget *parent)
-    : QWidget(parent)
+    : FittingPage(parent)
 {
     // Every widget is created in its place in reading order, which is also
     // the order of the focus chain and of the screen reader.
@@ -116,18 +116,8 @@ AerumConnectPage::AerumConnectPage(QWidget *parent)
     warningLabel->hide();
 }
 
-void AerumConnectPage::setVisible(bool visible)
-{
-    if (visible)
-        fitToTexts();
-    QWidget::setVisible(visible);
-}
-
 void AerumConnectPage::fitToTexts()
 {
-    if (textsFitted)
-        return;
-    textsFitted = true;
     const DPIinfo &dpi = DPIinfo::getInstance();
     // The captions differ by 30 design pixels, which their spacings make up
     // for; a caption that is longer in some language widens both alike.
@@ -171,7 +161,7 @@ void AerumConnectPage::showFieldWarning(int field)
     warningLabel->setText(uiString(text));
     // The boxes stand where the fitted captions put them, also on a page
     // that has not been shown yet.
-    fitToTexts();
+    ensureFitted();
     // Beside the box: under it, the warning would hide the buttons.
     placeWarningBeside(warningLabel, edit);
     applyStyle(edit, "edit_warn");

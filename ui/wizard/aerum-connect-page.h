@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "fitting-page.h"
 
 class QLabel;
 class QLineEdit;
@@ -9,7 +9,7 @@ class QPushButton;
 // The step that authorises the server with a display name and a connect key.
 // Back returns to the LDAP form and asks the service to forget the settings
 // sent before; Connect registers the server.
-class AerumConnectPage : public QWidget
+class AerumConnectPage : public FittingPage
 {
     Q_OBJECT
 public:
@@ -24,9 +24,6 @@ public:
     // Gives the keyboard to the first box, as when the page appears.
     void focusFirstField();
 
-    // Measures the page's texts the first time it becomes visible.
-    void setVisible(bool visible) override;
-
 signals:
     void sigBackToLdapInfoPage();
     void sigSendConnectKeyToService(const QString &server_display_name, const QString &connect_key);
@@ -34,11 +31,10 @@ signals:
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override;
+    // Captions and buttons.
+    void fitToTexts() override;
 
 private:
-    // Fits captions and buttons to their texts in this language; once.
-    void fitToTexts();
-
     QLabel *titleLabel;
     QLabel *descriptionLabel;
     QLabel *connectKeyLabel;
@@ -48,5 +44,4 @@ private:
     QLineEdit *serverDisplayNameEdit;
     QPushButton *backButton;
     QPushButton *connectButton;
-    bool textsFitted = false;
 };

@@ -27,7 +27,7 @@ constexpr int kNextDesignWidth = 125;
 } // namespace
 
 LDAPInfoPage::LDAPInfoPage(QWidget *parent)
-    : QWidget(parent)
+    : FittingPage(parent)
 {
     // Every widget is created in its place in reading order, which is also
     // the order of the focus chain and of the screen reader.
@@ -139,18 +139,8 @@ LDAPInfoPage::LDAPInfoPage(QWidget *parent)
     warningLabel->hide();
 }
 
-void LDAPInfoPage::setVisible(bool visible)
-{
-    if (visible)
-        fitToTexts();
-    QWidget::setVisible(visible);
-}
-
 void LDAPInfoPage::fitToTexts()
 {
-    if (textsFitted)
-        return;
-    textsFitted = true;
     alignCaptions({hostLabel, baseDnLabel, bindDnLabel, passwordLabel, protocolLabel, portLabel}, 160);
     fitToCaption(nextButton, kNextDesignWidth);
     warningLabel->adjustSize();
@@ -193,7 +183,7 @@ void LDAPInfoPage::showFieldWarning(int field)
     QLineEdit *edit = fieldEdits()[field];
     // The boxes stand where the fitted captions put them, also on a page
     // that has not been shown yet.
-    fitToTexts();
+    ensureFitted();
     // Beside the box rather than over the next one, in every language.
     placeWarningBeside(warningLabel, edit);
     describeFieldWarning(edit, warningLabel->text());

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "fitting-page.h"
 #include "ldap-fields.h"
-
-#include <QWidget>
 
 class QComboBox;
 class QLabel;
@@ -12,7 +11,7 @@ class QPushButton;
 // The form for how the service reaches the LDAP server. It checks nothing:
 // Next hands the six values to the hub, and the service's verdict comes back
 // through showFieldWarning().
-class LDAPInfoPage : public QWidget
+class LDAPInfoPage : public FittingPage
 {
     Q_OBJECT
 public:
@@ -28,20 +27,17 @@ public:
     // Gives the keyboard to the first box, as when the form appears.
     void focusFirstField();
 
-    // Measures the page's texts the first time it becomes visible.
-    void setVisible(bool visible) override;
-
 signals:
     void sigSendLDAPInfoToService(const QString &host, const QString &basedn, const QString &binddn,
                                   const QString &password, const QString &port, const bool isLdaps);
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override;
+    // Captions, the Next button and the warning.
+    void fitToTexts() override;
 
 private:
     bool isLdaps() const;
-    // Fits captions, button and warning to their texts in this language; once.
-    void fitToTexts();
     // Clears every mark and hides the warning.
     void hideWarning();
 
@@ -61,7 +57,6 @@ private:
     QLineEdit *portEdit;
     QComboBox *protocolCombo;
     QPushButton *nextButton;
-    bool textsFitted = false;
 
     // The five boxes in field-code order.
     LdapFields::Edits fieldEdits() const;

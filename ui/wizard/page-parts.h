@@ -65,9 +65,8 @@ QPushButton *captionButton(QWidget *parent, int stringIndex, const QString &styl
 // this language.
 void fitToCaption(QPushButton *button, int designWidth);
 
-// Pages measure their texts (caption widths, button widths) when they first
-// become visible rather than when they are built: the window builds all of
-// them before it first shows, and measuring a text loads its font.
+// The pages call the two below when they first become visible (FittingPage),
+// not while they are built.
 
 // Gives the captions of one form a common width: `designWidth`, or more when
 // one of them needs it in this language, so that no caption loses its end and

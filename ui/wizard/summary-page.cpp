@@ -43,7 +43,7 @@ QVBoxLayout *layoutOf(QWidget *page)
 } // namespace
 
 SummaryPage::SummaryPage(QWidget *parent, int variant)
-    : QWidget(parent)
+    : FittingPage(parent)
 {
     switch (variant) {
     case SummaryVariant::Connected:
@@ -164,13 +164,10 @@ void SummaryPage::buildLdapServerOffline()
             SIGNAL(sigOpenEditConnectionInfo()));
 }
 
-void SummaryPage::setVisible(bool visible)
+void SummaryPage::fitToTexts()
 {
-    if (visible && approveButton && !buttonFitted) {
-        buttonFitted = true;
+    if (approveButton)
         fitToCaption(approveButton, kApproveDesignWidth);
-    }
-    QWidget::setVisible(visible);
 }
 
 void SummaryPage::updateStatus(int variant, const QString &text, bool quotaExceeded, bool restricted)

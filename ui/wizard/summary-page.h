@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "fitting-page.h"
 
 #include "wizard-codes.h"
 
@@ -9,7 +9,7 @@ class QPushButton;
 
 // The connection status once the server is registered. One class serves the
 // four variants; each object builds only the widgets of its own variant.
-class SummaryPage : public QWidget
+class SummaryPage : public FittingPage
 {
     Q_OBJECT
 public:
@@ -23,11 +23,12 @@ public:
     // (and logged) when the file cannot be read.
     QString getUrl() const;
 
-    // Fits the button to its caption the first time the page becomes visible.
-    void setVisible(bool visible) override;
-
 signals:
     void sigOpenEditConnectionInfo();
+
+protected:
+    // The approval button, on the page that has one.
+    void fitToTexts() override;
 
 private:
     void buildConnected();
@@ -44,5 +45,4 @@ private:
     QLabel *quotaLabel = nullptr;
     QLabel *restrictedLabel = nullptr;
     QPushButton *approveButton = nullptr;
-    bool buttonFitted = false;
 };
