@@ -13,6 +13,10 @@ drive_init() {
     work=$(mktemp -d -t lodestar-drive.XXXXXX)
     export LODESTAR_DATA_DIR=$work/data LODESTAR_SERVICE_ENDPOINT=$work/service.sock
     mkdir -p "$LODESTAR_DATA_DIR"
+    # A runtime folder of its own: the single-instance lock lives there, so
+    # an agent left over from another run cannot hold this one back.
+    export XDG_RUNTIME_DIR=$work/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
     sim_pid='' agent_pid='' compositor_pid=''
     trap drive_cleanup EXIT
 }
