@@ -11,7 +11,6 @@
 #include <QSaveFile>
 #include <QSet>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
