@@ -62,16 +62,16 @@ QImage scaledToScreen(const QByteArray &content, double factor, double ratio, QI
 
 } // namespace ImageDecoding
 
-BackgroundImageDecoder::BackgroundImageDecoder(std::vector<QByteArray> contents, double factor, double ratio)
+BackgroundImageDecoder::BackgroundImageDecoder(std::vector<QString> files, double factor, double ratio)
     : m_factor(factor)
     , m_ratio(ratio)
-    , m_contents(std::move(contents))
-    , m_results(m_contents.size())
-    , m_progress(m_contents.size(), Progress::Waiting)
+    , m_files(std::move(files))
+    , m_results(m_files.size())
+    , m_progress(m_files.size(), Progress::Waiting)
 {
     // The calling thread keeps a core for its own work.
     const int cores = QThread::idealThreadCount();
-    const int helpers = std::clamp(std::min(cores - 1, int(m_contents.size())), 0, 3);
+    const int helpers = std::clamp(std::min(cores - 1, int(m_files.size())), 0, 3);
     QThreadPool *pool = QThreadPool::globalInstance();
     for (int helper = 0; helper < helpers; ++helper) {
         {
@@ -94,10 +94,14 @@ BackgroundImageDecoder::~BackgroundImageDecoder()
 
 QImage BackgroundImageDecoder::take(std::size_t index)
 {
-    if (index >= m_contents.size())
+    if (index >= m_files.size())
         return QImage();
     std::unique_lock<std::mutex> lock(m_mutex);
-    if (m_progress[index] == Progress::Waiting) {
+    // While helpers run, the caller leaves every file to them. Qt's image
+    // functions spread a large image over threads of the global pool when
+    // called outside it, so the caller decoding a file itself would put more
+    // threads to work than there are cores, and wait for them.
+    if (m_progress[index] == Progress::Waiting && m_runningHelpers == 0) {
         m_progress[index] = Progress::Decoding;
         lock.unlock();
         decodeInto(index, m_callerBuffer);
@@ -121,7 +125,7 @@ bool BackgroundImageDecoder::claimNext(std::size_t *index)
 
 void BackgroundImageDecoder::decodeInto(std::size_t index, QImage &buffer)
 {
-    QImage scaled = ImageDecoding::scaledToScreen(m_contents[index], m_factor, m_ratio, buffer);
+    QImage scaled = ImageDecoding::scaledToScreen(ImageDecoding::readFile(m_files[index]), m_factor, m_ratio, buffer);
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
         m_results[index] = std::move(scaled);

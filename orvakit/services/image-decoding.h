@@ -28,31 +28,32 @@ QImage scaledToScreen(const QByteArray &content, double factor, double ratio, QI
 
 } // namespace ImageDecoding
 
-// Decodes and scales a set of file contents on helper threads while the
+// Reads, decodes and scales a set of image files on helper threads while the
 // calling thread goes on with other work. The caller takes each result when
-// it needs it: one that no helper has begun yet is decoded by the caller
-// itself, so nobody waits for a queue. With a single core there are no
+// it needs it and waits for it if a helper has not finished it yet; the
+// helpers go through the files in order. With a single core there are no
 // helpers and every image is decoded when it is taken. The helpers run in
 // Qt's global thread pool, where Qt's image functions do not split their
 // own work into more threads: each core decodes whole images.
 class BackgroundImageDecoder
 {
 public:
-    BackgroundImageDecoder(std::vector<QByteArray> contents, double factor, double ratio);
+    BackgroundImageDecoder(std::vector<QString> files, double factor, double ratio);
     // Waits for the helpers, which finish the images no one took.
     ~BackgroundImageDecoder();
 
     BackgroundImageDecoder(const BackgroundImageDecoder &) = delete;
     BackgroundImageDecoder &operator=(const BackgroundImageDecoder &) = delete;
 
-    // The scaled image of content `index`, a null image when it does not
-    // decode. Each index is taken once; later calls give a null image.
+    // The scaled image of file `index`, a null image when it cannot be read
+    // or does not decode. Each index is taken once; later calls give a null
+    // image.
     QImage take(std::size_t index);
 
 private:
     enum class Progress { Waiting, Decoding, Done };
 
-    // Claims the next content no one has begun, or returns false.
+    // Claims the next file no one has begun, or returns false.
     bool claimNext(std::size_t *index);
     void decodeInto(std::size_t index, QImage &buffer);
     void helperLoop();
@@ -60,7 +61,7 @@ private:
 
     const double m_factor;
     const double m_ratio;
-    const std::vector<QByteArray> m_contents;
+    const std::vector<QString> m_files;
     std::vector<QImage> m_results;
     std::vector<Progress> m_progress;
     std::size_t m_nextUnclaimed = 0;

@@ -74,16 +74,16 @@ void ImageManager::parseJson(const QString &name)
 
 void ImageManager::prepareImages(const QStringList &listed)
 {
-    // The files are read now; decoding and scaling are pure image work and go
-    // on on the other cores while start-up continues. Each record takes its
-    // images at its first request, or all are taken by completeLoading().
-    // The helpers go through the images in the order of the list, so a list
-    // that names first what a program shows first has those ready soonest.
-    std::vector<QByteArray> contents;
+    // Reading, decoding and scaling go on on the other cores while start-up
+    // continues. Each record takes its images at its first request, or all
+    // are taken by completeLoading(). The helpers go through the files in the
+    // order of the list, so a list that names first what a program shows
+    // first has those ready soonest.
+    std::vector<QString> files;
     // One listing of the folder spares trying the many states that have no file.
-    QSet<QString> files;
+    QSet<QString> present;
     for (const QString &file : QDir(m_imageFolder).entryList(QDir::Files))
-        files.insert(file);
+        present.insert(file);
     // Records of earlier lists that this one no longer names are loaded too, last.
     QStringList order = listed;
     order.removeDuplicates();
@@ -94,19 +94,16 @@ void ImageManager::prepareImages(const QStringList &listed)
         ImageRecord &record = m_records[name];
         for (int state = Normal; state <= Disable; ++state) {
             const QString &stateName = record.stateNames[state];
-            QByteArray content;
-            if (files.contains(stateName + ".png"))
-                content = ImageDecoding::readFile(getImageFullPath(stateName));
-            if (content.isNull()) {
+            if (!present.contains(stateName + ".png")) {
                 keepState(record, state, QImage());
                 continue;
             }
-            record.decodeJobs[state] = int(contents.size());
-            contents.push_back(std::move(content));
+            record.decodeJobs[state] = int(files.size());
+            files.push_back(getImageFullPath(stateName));
         }
     }
     const DPIinfo &dpi = DPIinfo::getInstance();
-    m_decoder = std::make_unique<BackgroundImageDecoder>(std::move(contents), dpi.getDPI(), dpi.getDPR());
+    m_decoder = std::make_unique<BackgroundImageDecoder>(std::move(files), dpi.getDPI(), dpi.getDPR());
 }
 
 void ImageManager::takeDecoded(ImageRecord &record)

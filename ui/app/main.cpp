@@ -20,7 +20,6 @@ constexpr qint64 kSingleInstanceWaitMs = 5000;
 int main(int argc, char **argv)
 {
     prepareStartupHeap();
-    StartupWork fontConfiguration = readFontConfigurationInBackground();
 
     QSurfaceFormat format;
     format.setAlphaBufferSize(8);
@@ -29,6 +28,9 @@ int main(int argc, char **argv)
     selectSoftwareRenderingOnOldWindows();
 
     SingleInstanceApplication app(argc, argv, true);
+    // Not earlier: the list of fonts comes from the platform plugin that the
+    // application object loads.
+    StartupWork fontConfiguration = readFontConfigurationInBackground();
     QLoggingCategory::setFilterRules(QStringLiteral("debug.message=false"));
     setupPaths();
     suppressCriticalErrorBoxes();

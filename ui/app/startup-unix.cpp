@@ -1,5 +1,7 @@
 #include "startup.h"
 
+#include <QFontDatabase>
+
 #include <fontconfig/fontconfig.h>
 
 #include <cstdint>
@@ -52,10 +54,14 @@ void prepareStartupHeap()
     std::free(block);
 }
 
-// Parsing fontconfig's dozens of configuration files takes a few milliseconds.
-// FcInit() is safe on any thread and done once per process: Qt's own call
-// later finds the configuration loaded.
+// Parsing fontconfig's dozens of configuration files and listing every font
+// take a few milliseconds. FcInit() is safe on any thread and done once per
+// process, and Qt's font database is thread-safe and filled once: the first
+// text measured later finds both ready.
 StartupWork readFontConfigurationInBackground()
 {
-    return StartupWork(std::thread([] { FcInit(); }));
+    return StartupWork(std::thread([] {
+        FcInit();
+        QFontDatabase().families();
+    }));
 }

@@ -44,9 +44,11 @@ private:
     std::thread m_thread;
 };
 
-// Reads the system's font configuration on another core while start-up goes
-// on; the first text measured would otherwise read it on the main thread.
-// Wait for it before the first text is measured: Qt would read the whole
-// configuration a second time rather than wait for this reading to end.
-// Where Qt reads no such configuration (Windows) it does nothing.
+// Reads the system's font configuration and Qt's list of fonts on another
+// core while start-up goes on; the first text measured would otherwise read
+// them on the main thread. Call it once the application object exists (the
+// list comes from its platform plugin), and wait for it before the first text
+// is measured: Qt would read the whole configuration a second time rather
+// than wait for this reading to end. Where Qt reads no such configuration
+// (Windows) it does nothing.
 StartupWork readFontConfigurationInBackground();
