@@ -1,10 +1,5 @@
 #include "page-stack.h"
 
-PageStack::PageStack(QWidget *parent)
-    : QStackedWidget(parent)
-{
-}
-
 QSize PageStack::sizeHint() const
 {
     const QWidget *page = currentWidget();

@@ -11,7 +11,7 @@ class PageStack : public QStackedWidget
 {
     Q_OBJECT
 public:
-    explicit PageStack(QWidget *parent = nullptr);
+    using QStackedWidget::QStackedWidget;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
