@@ -52,7 +52,11 @@ void HelpWindow::retrieveHelpContent()
 
 void HelpWindow::fallbackOffline()
 {
+    // A topic not yet translated is read in English rather than not at all.
     offlinePath = offlineFolder + '/' + lang;
+    const QString english = offlineFolder + QStringLiteral("/enu");
+    if (!QFile::exists(offlinePath + '/' + link) && QFile::exists(english + '/' + link))
+        offlinePath = english;
     textBrowser()->setSearchPaths({offlinePath});
     QFile page(offlinePath + '/' + link);
     if (page.open(QIODevice::ReadOnly))

@@ -6,7 +6,8 @@
 
 // Shows a topic of the maker's knowledge base (see knowledge-base.h for its
 // address), and the offline copy of the topic when the base cannot be
-// reached in time. The caller shows the window.
+// reached in time: in the window's language, or in English where that
+// language has no copy of the topic. The caller shows the window.
 class ORVAKIT_EXPORT HelpWindow : public BrowserWindow
 {
     Q_OBJECT

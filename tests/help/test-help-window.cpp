@@ -163,6 +163,9 @@ private slots:
         QTest::newRow("Hungarian reads the English folder") << "404"
                                                             << "hun"
                                                             << "English offline" << 0;
+        QTest::newRow("Japanese without a copy of its own reads English") << "404"
+                                                                          << "jpn"
+                                                                          << "English offline" << 0;
     }
     void fallsBackOffline()
     {
