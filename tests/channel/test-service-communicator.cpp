@@ -3,6 +3,7 @@
 #include "test-main.h"
 
 #include "channel-test-support.h"
+#include "hostile-peer.h"
 #include "service-simulator.h"
 #include "frame.h"
 #include "service-communicator.h"
@@ -10,6 +11,7 @@
 
 #include <QThread>
 
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <thread>
@@ -41,13 +43,22 @@ Json::Value request(const char *action)
     return value;
 }
 
+// The most this process has ever held in memory, in KiB.
+long peakResidentKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
 // A ServiceCommunicator on a worker thread, fed and heard only through the
 // signal hub, as the agent runs it.
 class Channel
 {
 public:
-    Channel() : communicator(new ServiceCommunicator)
+    explicit Channel(int maxWaits = Frame::kDefaultMaxWaits) : communicator(new ServiceCommunicator)
     {
+        communicator->setMaxWaits(maxWaits);
         communicator->moveToThread(&thread);
         QObject::connect(&thread, &QThread::finished, communicator, &QObject::deleteLater);
         thread.start();
@@ -73,6 +84,9 @@ public:
     {
         emit GlobalConnecter::getInstance()->sigQueryService(sender ? sender : &listener, value);
     }
+
+    // From this thread, as the closing agent calls it.
+    void interrupt() { communicator->interrupt(); }
 
     std::vector<Outcome> outcomes;
     QObject listener;
@@ -241,6 +255,77 @@ private slots:
         }
         // One line for each failed exchange, nothing for a good one.
         QCOMPARE(log.text().count('\n'), kind == Outcome::Failed ? 2 : 0);
+    }
+
+    // Each costs one exchange, given up within its budget and without
+    // holding much memory, and the next request opens the connection anew.
+    void hostilePeersAreGivenUp_data()
+    {
+        QTest::addColumn<HostilePeer::Behaviour>("behaviour");
+        QTest::addColumn<int>("intervalMs");
+        QTest::addColumn<int>("maxWaits");
+        QTest::addColumn<QByteArray>("logged");
+        // The reply cap ends it, long before the 18 s budget would.
+        QTest::newRow("endless") << HostilePeer::Behaviour::Endless << 0 << Frame::kDefaultMaxWaits
+                                 << QByteArray("reply larger than 4194304 bytes, given up\n");
+        // 300 ms for the whole reply, while a byte comes every 20 ms.
+        QTest::newRow("trickling") << HostilePeer::Behaviour::Trickle << 20 << 10
+                                   << QByteArray("cancel due to timeout 1 0\n");
+        QTest::newRow("silent, then closing") << HostilePeer::Behaviour::SilentThenClose << 200
+                                              << Frame::kDefaultMaxWaits
+                                              << QByteArray("ReadFile " + QByteArray::number(EPIPE) + "\n");
+    }
+    void hostilePeersAreGivenUp()
+    {
+        QFETCH(HostilePeer::Behaviour, behaviour);
+        QFETCH(int, intervalMs);
+        QFETCH(int, maxWaits);
+        QFETCH(QByteArray, logged);
+        const LogCapture log;
+        QTemporaryDir dir;
+        // Without a cap the reader would take all of this, then wait out its budget.
+        HostilePeer peer(dir.filePath("peer.sock"), behaviour, intervalMs, qint64(256) << 20);
+        QVERIFY(peer.isListening());
+        qputenv("LODESTAR_SERVICE_ENDPOINT", dir.filePath("peer.sock").toLocal8Bit());
+        Channel channel(maxWaits);
+        const long peakBefore = peakResidentKb();
+        for (std::size_t i = 0; i < 2; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            channel.ask(request("get_connection_status"));
+            QTRY_COMPARE_WITH_TIMEOUT(channel.outcomes.size(), i + 1, 30000);
+            QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+            QCOMPARE(channel.outcomes[i].kind, Outcome::Unavailable);
+        }
+        QCOMPARE(peer.connections(), 2);
+        QCOMPARE(log.count(logged), 2);
+        QCOMPARE(log.count("recv failed or channel closed (-1)\n"), 2);
+        // A reply is at most 4 MiB: far below this, far above it without the cap.
+        QVERIFY2(peakResidentKb() - peakBefore < 64 * 1024, qPrintable(QString::number(peakResidentKb() - peakBefore)));
+    }
+
+    // A program that is closing does not sit out a silent service's 18
+    // seconds, and asks it nothing more.
+    void interruptEndsTheExchangeAndTheOnesQueuedBehindIt()
+    {
+        const LogCapture log;
+        QTemporaryDir dir;
+        HostilePeer peer(dir.filePath("peer.sock"), HostilePeer::Behaviour::SilentThenClose, 60000);
+        QVERIFY(peer.isListening());
+        qputenv("LODESTAR_SERVICE_ENDPOINT", dir.filePath("peer.sock").toLocal8Bit());
+        Channel channel;
+        channel.ask(request("get_connection_status"));
+        channel.ask(request("get_ldap_info"));
+        QTRY_COMPARE(peer.requests(), 1);
+        QElapsedTimer clock;
+        clock.start();
+        channel.interrupt();
+        QTRY_COMPARE_WITH_TIMEOUT(channel.outcomes.size(), std::size_t(2), 30000);
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(channel.outcomes[0].kind, Outcome::Unavailable);
+        QCOMPARE(channel.outcomes[1].kind, Outcome::Unavailable);
+        QCOMPARE(peer.connections(), 1);
+        QCOMPARE(log.count("wait ended: the channel is closing\n"), 1);
     }
 
     void quickRequestsAreAnsweredInOrderToTheirSenders()

@@ -5,7 +5,12 @@
 #include "channel-test-support.h"
 #include "unix-connection.h"
 
+#include <QElapsedTimer>
+
+#include <atomic>
+#include <sys/eventfd.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace ChannelHarness;
 using namespace ChannelTest;
@@ -26,6 +31,26 @@ struct Pair
         connection.setHandle(ours.fd);
         connection.setMaxWaits(3);
     }
+};
+
+// Writes `bytes` into the peer's end on a thread of its own, then, while
+// `endless` holds, more of them until the agent's end is gone: for replies
+// larger than the socket's buffer. The agent's end must be closed before
+// the writer is joined, or a writer with bytes left would wait for ever.
+class Writer
+{
+public:
+    Writer(int fd, const QByteArray &bytes, bool endless)
+        : thread([fd, bytes, endless] {
+              while (writeAll(fd, bytes) && endless) {
+              }
+          })
+    {
+    }
+    ~Writer() { thread.join(); }
+
+private:
+    std::thread thread;
 };
 
 } // namespace
@@ -96,6 +121,96 @@ private slots:
         std::vector<char> received;
         QCOMPARE(pair.connection.recv(received), result);
         QCOMPARE(QByteArray(received.data(), int(received.size())), message);
+    }
+
+    // A peer that never sends the marker must not grow the reader without end.
+    void replyIsCappedAtItsLargestSize_data()
+    {
+        QTest::addColumn<QByteArray>("stream");
+        QTest::addColumn<bool>("endless");
+        QTest::addColumn<int>("result");
+        const QByteArray largest(int(Frame::kMaxReplyBytes), 'r');
+        QTest::newRow("the largest payload") << largest + kMarker << false << largest.size();
+        QTest::newRow("a byte more") << largest + "o" + kMarker << false << -1;
+        QTest::newRow("bytes without end") << QByteArray(64 * 1024, 'e') << true << -1;
+    }
+    void replyIsCappedAtItsLargestSize()
+    {
+        QFETCH(QByteArray, stream);
+        QFETCH(bool, endless);
+        QFETCH(int, result);
+        const LogCapture log;
+        Pair pair;
+        std::vector<char> received;
+        int got = 0;
+        {
+            const Writer writer(pair.peer.fd, stream, endless);
+            got = pair.connection.recv(received);
+            pair.ours.close();
+        }
+        QCOMPARE(got, result);
+        QVERIFY(received.capacity() <= Frame::kMaxReplyBytes + Frame::kMarkerSize);
+        if (result < 0) {
+            QCOMPARE(log.count("reply larger than 4194304 bytes, given up"), 1);
+            QCOMPARE(log.text().count('\n'), 1);
+        } else {
+            QVERIFY(QByteArray(received.data(), int(received.size())) == stream.left(result));
+        }
+    }
+
+    // The budget is the whole reply's: each byte that arrives must not renew it.
+    void tricklingPeerIsGivenUpAfterTheWaitBudget()
+    {
+        const LogCapture log;
+        Pair pair;
+        pair.connection.setMaxWaits(10);
+        std::atomic<bool> reading{true};
+        std::thread trickle([&] {
+            // Stops by itself after 5 s, in case the reader never gives up.
+            for (int i = 0; i < 250 && reading; ++i) {
+                writeAll(pair.peer.fd, "x");
+                QThread::msleep(20);
+            }
+        });
+        QElapsedTimer clock;
+        clock.start();
+        std::vector<char> received;
+        const int got = pair.connection.recv(received);
+        const qint64 elapsed = clock.elapsed();
+        reading = false;
+        trickle.join();
+        QCOMPARE(got, -1);
+        // 300 ms of budget; a second and a half more for a busy machine.
+        QVERIFY2(elapsed < 1800, qPrintable(QString::number(elapsed)));
+        QCOMPARE(log.count("cancel due to timeout 1 0"), 1);
+    }
+
+    // A program that is closing wakes the wait of a silent peer: it must not
+    // sit out the 18 seconds.
+    void wakeUpEndsTheWaitAtOnce()
+    {
+        const LogCapture log;
+        Pair pair;
+        pair.connection.setMaxWaits(Frame::kDefaultMaxWaits);
+        const int wake = ::eventfd(0, EFD_CLOEXEC);
+        QVERIFY(wake >= 0);
+        pair.connection.setWakeUp(wake);
+        std::thread waker([wake] {
+            QThread::msleep(100);
+            const std::uint64_t one = 1;
+            [[maybe_unused]] const ssize_t written = ::write(wake, &one, sizeof one);
+        });
+        QElapsedTimer clock;
+        clock.start();
+        std::vector<char> received;
+        const int got = pair.connection.recv(received);
+        const qint64 elapsed = clock.elapsed();
+        waker.join();
+        ::close(wake);
+        QCOMPARE(got, -1);
+        QVERIFY2(elapsed < 5000, qPrintable(QString::number(elapsed)));
+        QCOMPARE(log.count("wait ended: the channel is closing"), 1);
+        QCOMPARE(log.text().count('\n'), 1);
     }
 
     void peerHangingUpBeforeTheMarkerFails()

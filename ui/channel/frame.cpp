@@ -3,8 +3,20 @@
 #include "file-logger.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Frame {
+
+WaitBudget::WaitBudget(int maxWaits)
+    : deadline(std::chrono::steady_clock::now() + std::chrono::milliseconds(std::int64_t(maxWaits) * kWaitMs))
+{
+}
+
+int WaitBudget::nextWaitMs() const
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    return int(std::clamp<std::int64_t>(left.count(), 0, kWaitMs));
+}
 
 std::vector<char> framed(const char *payload, std::size_t size)
 {
@@ -30,6 +42,11 @@ std::ptrdiff_t findEndMarker(const char *data, std::size_t size, std::size_t fro
 void logStalledWrite(int attempts)
 {
     LOG_ERROR("write moved no bytes %d times", attempts);
+}
+
+void logOversizedReply(std::size_t limit)
+{
+    LOG_ERROR("reply larger than %lu bytes, given up", static_cast<unsigned long>(limit));
 }
 
 } // namespace Frame

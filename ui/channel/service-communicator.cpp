@@ -24,6 +24,11 @@ void ServiceCommunicator::setMaxWaits(int waits)
     pipe.setMaxWaits(waits);
 }
 
+void ServiceCommunicator::interrupt()
+{
+    pipe.interrupt();
+}
+
 void ServiceCommunicator::slotQueryService(const QObject *sender, Json::Value request)
 {
     Json::Value response;
@@ -43,6 +48,10 @@ void ServiceCommunicator::slotQueryService(const QObject *sender, Json::Value re
 
 cmError ServiceCommunicator::queryService(const Json::Value &request, Json::Value &response)
 {
+    // Requests queued behind an interrupted exchange would each wait anew.
+    if (pipe.isInterrupted())
+        return cmUnavailable;
+
     const std::string payload = JsonMessage::write(request);
 
     if (!pipe.isOpen()) {

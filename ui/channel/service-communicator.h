@@ -18,10 +18,15 @@ class ServiceCommunicator : public QObject
 public:
     explicit ServiceCommunicator(QObject *parent = nullptr);
 
-    // How long one pending read or write may wait, in waits of
+    // How long one whole send or receive may wait, in waits of
     // Frame::kWaitMs: the agent keeps the default, a program that must answer
     // sooner asks for fewer.
     void setMaxWaits(int waits);
+
+    // For a program that is closing: ends the exchange in progress at once
+    // and answers every later request as unavailable without asking the
+    // service. The one call that is safe from another thread.
+    void interrupt();
 
 signals:
     void sigQueryServiceDone(const QObject *sender, Json::Value response);

@@ -2,8 +2,11 @@
 
 #include "unix-connection.h"
 
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -11,14 +14,22 @@
 struct ServicePipe::Private
 {
     int socketFd = -1;
+    // Readable once interrupted, and from then on: it is never read.
+    int wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    std::atomic<bool> interrupted{false};
     UnixConnection connection;
 };
 
-ServicePipe::ServicePipe() : d(std::make_unique<Private>()) {}
+ServicePipe::ServicePipe() : d(std::make_unique<Private>())
+{
+    d->connection.setWakeUp(d->wakeFd);
+}
 
 ServicePipe::~ServicePipe()
 {
     close();
+    if (d->wakeFd >= 0)
+        ::close(d->wakeFd);
 }
 
 cmError ServicePipe::open(const QString &endpoint)
@@ -61,6 +72,21 @@ void ServicePipe::close()
 void ServicePipe::setMaxWaits(int waits)
 {
     d->connection.setMaxWaits(waits);
+}
+
+void ServicePipe::interrupt()
+{
+    d->interrupted = true;
+    if (d->wakeFd >= 0) {
+        const std::uint64_t one = 1;
+        // Fails only with the counter at its maximum, which is readable already.
+        [[maybe_unused]] const ssize_t written = ::write(d->wakeFd, &one, sizeof one);
+    }
+}
+
+bool ServicePipe::isInterrupted() const
+{
+    return d->interrupted;
 }
 
 Connection &ServicePipe::connection()

@@ -3,17 +3,27 @@
 #include "windows-connection.h"
 #include "windows-pipe.h"
 
+#include <atomic>
+
 struct ServicePipe::Private
 {
     HANDLE pipeHandle = INVALID_HANDLE_VALUE;
+    // Set once interrupted, and from then on: it is never reset.
+    HANDLE wakeEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    std::atomic<bool> interrupted{false};
     WindowsConnection connection;
 };
 
-ServicePipe::ServicePipe() : d(std::make_unique<Private>()) {}
+ServicePipe::ServicePipe() : d(std::make_unique<Private>())
+{
+    d->connection.setWakeUp(d->wakeEvent);
+}
 
 ServicePipe::~ServicePipe()
 {
     close();
+    if (d->wakeEvent)
+        CloseHandle(d->wakeEvent);
 }
 
 cmError ServicePipe::open(const QString &endpoint)
@@ -43,6 +53,18 @@ void ServicePipe::close()
 void ServicePipe::setMaxWaits(int waits)
 {
     d->connection.setMaxWaits(waits);
+}
+
+void ServicePipe::interrupt()
+{
+    d->interrupted = true;
+    if (d->wakeEvent)
+        SetEvent(d->wakeEvent);
+}
+
+bool ServicePipe::isInterrupted() const
+{
+    return d->interrupted;
 }
 
 Connection &ServicePipe::connection()

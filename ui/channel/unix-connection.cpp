@@ -17,9 +17,15 @@ void UnixConnection::setMaxWaits(int waits)
     maxWaits = waits;
 }
 
+void UnixConnection::setWakeUp(int descriptor)
+{
+    wakeFd = descriptor;
+}
+
 int UnixConnection::send(const std::vector<char> &payload)
 {
-    return Frame::sendFrame(payload, maxWaits, [this](const char *data, std::size_t size) -> long {
+    const Frame::WaitBudget budget(maxWaits);
+    return Frame::sendFrame(payload, maxWaits, [&](const char *data, std::size_t size) -> long {
         for (;;) {
             // MSG_NOSIGNAL: a peer that has gone away is a failed write, not a dead agent.
             const ssize_t moved = ::send(socketFd, data, size, MSG_NOSIGNAL);
@@ -31,7 +37,7 @@ int UnixConnection::send(const std::vector<char> &payload)
                 LOG_ERROR("WriteFile %d", errno);
                 return -1;
             }
-            if (!waitForIo(POLLOUT))
+            if (!waitForIo(POLLOUT, budget))
                 return -1;
         }
     });
@@ -39,7 +45,8 @@ int UnixConnection::send(const std::vector<char> &payload)
 
 int UnixConnection::recv(std::vector<char> &message)
 {
-    return Frame::recvFrame(message, [this](char *buffer, std::size_t capacity) -> long {
+    const Frame::WaitBudget budget(maxWaits);
+    return Frame::recvFrame(message, [&](char *buffer, std::size_t capacity) -> long {
         for (;;) {
             const ssize_t got = ::recv(socketFd, buffer, capacity, 0);
             if (got > 0)
@@ -55,24 +62,32 @@ int UnixConnection::recv(std::vector<char> &message)
                 LOG_ERROR("ReadFile %d", errno);
                 return -1;
             }
-            if (!waitForIo(POLLIN))
+            if (!waitForIo(POLLIN, budget))
                 return -1;
         }
     });
 }
 
-bool UnixConnection::waitForIo(short events) const
+bool UnixConnection::waitForIo(short events, const Frame::WaitBudget &budget) const
 {
-    for (int wait = 0; wait < maxWaits; ++wait) {
-        pollfd entry{socketFd, events, 0};
-        const int ready = ::poll(&entry, 1, Frame::kWaitMs);
-        // Readiness includes a hang-up or an error: the retried call reports which.
-        if (ready > 0)
-            return true;
-        if (ready < 0 && errno != EINTR) {
+    for (int waitMs; (waitMs = budget.nextWaitMs()) > 0;) {
+        // poll() skips an entry whose descriptor is -1: without a wake-up
+        // descriptor only the socket is watched.
+        pollfd entries[2] = {{socketFd, events, 0}, {wakeFd, POLLIN, 0}};
+        const int ready = ::poll(entries, 2, waitMs);
+        if (ready < 0) {
+            if (errno == EINTR)
+                continue;
             LOG_ERROR("WaitForSingleObject %d", errno);
             return false;
         }
+        if (entries[1].revents) {
+            LOG_ERROR("wait ended: the channel is closing");
+            return false;
+        }
+        // Readiness includes a hang-up or an error: the retried call reports which.
+        if (entries[0].revents)
+            return true;
     }
     // Nothing stays in flight on a non-blocking socket, so giving up always
     // cancels cleanly: the result is 1 and there is no error.

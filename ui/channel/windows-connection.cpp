@@ -30,6 +30,11 @@ void WindowsConnection::setMaxWaits(int waits)
     maxWaits = waits;
 }
 
+void WindowsConnection::setWakeUp(HANDLE event)
+{
+    wakeEvent = event;
+}
+
 bool WindowsConnection::initOverlapped(GenericScopedHandle<OverlappedTraits> &ov)
 {
     HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
@@ -47,6 +52,7 @@ int WindowsConnection::send(const std::vector<char> &payload)
     GenericScopedHandle<OverlappedTraits> ov;
     if (!initOverlapped(ov))
         return -1;
+    const Frame::WaitBudget budget(maxWaits);
     return Frame::sendFrame(payload, maxWaits, [&](const char *data, std::size_t size) -> long {
         DWORD transferred = 0;
         if (!WriteFile(writeHandle, data, chunkOf(size), &transferred, ov.get())) {
@@ -55,7 +61,7 @@ int WindowsConnection::send(const std::vector<char> &payload)
                 LOG_ERROR("WriteFile %d", static_cast<int>(error));
                 return -1;
             }
-            if (!waitForIo(&transferred, writeHandle, ov))
+            if (!waitForIo(&transferred, writeHandle, ov, budget))
                 return -1;
         }
         return static_cast<long>(transferred);
@@ -67,6 +73,7 @@ int WindowsConnection::recv(std::vector<char> &message)
     GenericScopedHandle<OverlappedTraits> ov;
     if (!initOverlapped(ov))
         return -1;
+    const Frame::WaitBudget budget(maxWaits);
     return Frame::recvFrame(message, [&](char *buffer, std::size_t capacity) -> long {
         DWORD transferred = 0;
         if (!ReadFile(readHandle, buffer, chunkOf(capacity), &transferred, ov.get())) {
@@ -75,18 +82,20 @@ int WindowsConnection::recv(std::vector<char> &message)
                 LOG_ERROR("ReadFile %d", static_cast<int>(error));
                 return -1;
             }
-            if (!waitForIo(&transferred, readHandle, ov))
+            if (!waitForIo(&transferred, readHandle, ov, budget))
                 return -1;
         }
         return static_cast<long>(transferred);
     });
 }
 
-bool WindowsConnection::waitForIo(DWORD *transferred, HANDLE file,
-                                  GenericScopedHandle<OverlappedTraits> &ov) const
+bool WindowsConnection::waitForIo(DWORD *transferred, HANDLE file, GenericScopedHandle<OverlappedTraits> &ov,
+                                  const Frame::WaitBudget &budget) const
 {
-    for (int wait = 0; wait < maxWaits; ++wait) {
-        const DWORD result = WaitForSingleObject(ov.get()->hEvent, Frame::kWaitMs);
+    const HANDLE events[2] = {ov.get()->hEvent, wakeEvent};
+    const DWORD count = wakeEvent ? 2 : 1;
+    for (int waitMs; (waitMs = budget.nextWaitMs()) > 0;) {
+        const DWORD result = WaitForMultipleObjects(count, events, FALSE, DWORD(waitMs));
         if (result == WAIT_OBJECT_0) {
             if (GetOverlappedResult(file, ov.get(), transferred, FALSE))
                 return true;
@@ -96,7 +105,13 @@ bool WindowsConnection::waitForIo(DWORD *transferred, HANDLE file,
             LOG_ERROR("GetOverlappedResult %d", static_cast<int>(error));
             return false;
         }
-        if (result == WAIT_FAILED || result == WAIT_ABANDONED) {
+        if (result == WAIT_OBJECT_0 + 1) {
+            LOG_ERROR("wait ended: the channel is closing");
+            CancelIoEx(file, ov.get());
+            awaitCancelled(file, ov);
+            return false;
+        }
+        if (result != WAIT_TIMEOUT) {
             LOG_ERROR("WaitForSingleObject %d", static_cast<int>(GetLastError()));
             CancelIoEx(file, ov.get());
             awaitCancelled(file, ov);
