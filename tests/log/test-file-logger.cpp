@@ -5,6 +5,8 @@
 #include "file-logger.h"
 
 #include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -32,6 +34,27 @@ bool processHoldsOpen(const QString &path)
         if (QFile::symLinkTarget(fds.filePath(fd)) == wanted)
             return true;
     return false;
+}
+
+// What `action` writes to standard error.
+QByteArray stderrOf(const std::function<void()> &action)
+{
+    QTemporaryFile captured;
+    std::fflush(stderr);
+    const int savedStderr = ::dup(STDERR_FILENO);
+    if (!captured.open() || savedStderr < 0)
+        return "capture failed";
+    ::dup2(captured.handle(), STDERR_FILENO);
+    action();
+    std::fflush(stderr);
+    ::dup2(savedStderr, STDERR_FILENO);
+    ::close(savedStderr);
+    return readAll(captured.fileName());
+}
+
+QFile::Permissions ownerOnly()
+{
+    return QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
 }
 
 const char *const kStamp = R"(\d{4}/\d{2}/\d{2} \d{2}:\d{2}:\d{2} [+-]\d{4} )";
@@ -92,6 +115,35 @@ private slots:
         const std::string longArgument(20000, 'a');
         writeLine("long", 8, longFormat.c_str(), longArgument.c_str());
         QCOMPARE(readAll(file), QByteArray::fromStdString(longFormat.substr(0, 10000) + " " + longArgument + "\n"));
+    }
+
+    // A service's reason text is logged as it came: it must neither forge a
+    // line nor drive the terminal of whoever reads the log.
+    void controlCharactersInAMessageAreReplaced_data()
+    {
+        QTest::addColumn<QByteArray>("argument");
+        QTest::addColumn<QByteArray>("logged");
+        const QByteArray replacement = "\xEF\xBF\xBD";
+        QTest::newRow("escape sequence") << QByteArray("\x1b]0;owned\x07\x1b[2J")
+                                         << replacement + "]0;owned" + replacement + replacement + "[2J";
+        QTest::newRow("carriage return") << QByteArray("ok\rfailed") << "ok" + replacement + "failed";
+        QTest::newRow("forged line") << QByteArray("x\n2030/01/01 00:00:00 +0000 [INFO] approved")
+                                     << "x" + replacement + "2030/01/01 00:00:00 +0000 [INFO] approved";
+        QTest::newRow("line feed at the end") << QByteArray("x\n") << "x" + replacement;
+        QTest::newRow("delete and tab") << QByteArray("a\x7f\tb") << "a" + replacement + replacement + "b";
+        QTest::newRow("C1 control sequence introducer") << QByteArray("\xC2\x9B" "2J") << replacement + "2J";
+        QTest::newRow("other text kept") << QByteArray("Gr\xC3\xBC\xC3\x9F" "e \xC2\xA0\xE6\x97\xA5")
+                                         << QByteArray("Gr\xC3\xBC\xC3\x9F" "e \xC2\xA0\xE6\x97\xA5");
+    }
+    void controlCharactersInAMessageAreReplaced()
+    {
+        QFETCH(QByteArray, argument);
+        QFETCH(QByteArray, logged);
+        const QString file = path(QString("controls-%1.txt").arg(QTest::currentDataTag()));
+        QCOMPARE(logInit(LogToFile, file.toStdString(), "", 50, 1, "controls"), 0);
+        writeLine("controls", 8, "reason: %s\n", argument.constData());
+        logReset("controls");
+        QCOMPARE(readAll(file), "reason: " + logged + "\n");
     }
 
     void rotatesOnlyWhenTheCountedSizePassesOneMebibyte()
@@ -230,23 +282,149 @@ private slots:
     // A standard stream has no copies to shift: it must stay open for later lines.
     void rotatingAStandardStreamIsRefused()
     {
-        const QString captured = path("stderr.txt");
-        std::fflush(stderr);
-        const int savedStderr = ::dup(STDERR_FILENO);
-        const int capture = ::open(QFile::encodeName(captured).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        QVERIFY(savedStderr >= 0 && capture >= 0);
-        ::dup2(capture, STDERR_FILENO);
-        ::close(capture);
-
-        QCOMPARE(logInit(LogToStderr, "", "", 50, 0, "stderr"), 0);
-        const int result = logRotate("stderr");
-        writeLine("stderr", 8, "still here");
-        std::fflush(stderr);
-        ::dup2(savedStderr, STDERR_FILENO);
-        ::close(savedStderr);
-
+        int result = 0;
+        const QByteArray written = stderrOf([&result] {
+            QCOMPARE(logInit(LogToStderr, "", "", 50, 0, "stderr"), 0);
+            result = logRotate("stderr");
+            writeLine("stderr", 8, "still here");
+        });
         QCOMPARE(result, -1);
-        QCOMPARE(readAll(captured), QByteArray("still here\n"));
+        QCOMPARE(written, QByteArray("still here\n"));
+    }
+
+    // Whoever may write the log folder plants something under a name the
+    // logger uses, aimed at a file it must not write. Run as root (as CI
+    // runs), this is the attack itself: permissions stop nothing there, only
+    // the logger's own care does. Run as another user the aimed-at file is
+    // that user's own, so the same care is shown without the privilege.
+    void plantedNamesAreNeverWrittenThrough_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("hardLink");
+        QTest::addColumn<bool>("afterOpening");
+        QTest::addColumn<int>("configured");
+        QTest::newRow("link as the file") << "ui.txt" << false << false << -1;
+        QTest::newRow("link as the newest copy") << "ui.txt_0" << false << false << 0;
+        QTest::newRow("link as a copy that shifts") << "ui.txt_1" << false << false << 0;
+        QTest::newRow("link as the copy dropped") << "ui.txt_48" << false << false << 0;
+        QTest::newRow("file swapped for a link") << "ui.txt" << false << true << 0;
+        QTest::newRow("hard link as the file") << "ui.txt" << true << false << -1;
+    }
+    void plantedNamesAreNeverWrittenThrough()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, hardLink);
+        QFETCH(bool, afterOpening);
+        QFETCH(int, configured);
+        QTemporaryDir folder;
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath("owned-by-someone-else");
+        const QByteArray kept = "precious\n";
+        {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(kept);
+        }
+        QVERIFY(QFile::setPermissions(target, ownerOnly()));
+        const QString file = folder.filePath("ui.txt");
+        const auto plant = [&] {
+            const QByteArray planted = QFile::encodeName(folder.filePath(name));
+            const QByteArray aimed = QFile::encodeName(target);
+            return (hardLink ? ::link(aimed.constData(), planted.constData())
+                             : ::symlink(aimed.constData(), planted.constData())) == 0;
+        };
+        if (!afterOpening)
+            QVERIFY(plant());
+        const int result = logInit(LogToFile, file.toStdString(), "", 50, 1, "planted");
+        if (afterOpening) {
+            QVERIFY(QFile::remove(file));
+            QVERIFY(plant());
+        }
+
+        // Two rotations: every copy shifts, the last is dropped, the file is opened anew.
+        const std::string filler(1048576, '.');
+        for (int i = 0; i < 3; ++i)
+            writeLine("planted", 8, "line %d %s", i, filler.c_str());
+        logReset("planted");
+
+        QCOMPARE(readAll(target), kept);
+        QCOMPARE(result, configured);
+        if (configured == 0)
+            QVERIFY(readAll(file + "_0").startsWith("line 2 "));
+    }
+
+    // Opening a FIFO for writing waits for a reader, and one that reads
+    // gets the log. The test reads, so that a logger that opens it anyway
+    // fails here instead of waiting.
+    void aFifoInPlaceOfTheFileIsRefused()
+    {
+        QTemporaryDir folder;
+        const QByteArray file = QFile::encodeName(folder.filePath("ui.txt"));
+        QCOMPARE(::mkfifo(file.constData(), 0600), 0);
+        const int reader = ::open(file.constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(reader >= 0);
+        const int result = logInit(LogToFile, file.toStdString(), "", 50, 1, "fifo");
+        logReset("fifo");
+        ::close(reader);
+        QCOMPARE(result, -1);
+    }
+
+    // The log names the directory and its servers: only its owner reads it.
+    void logFilesAreCreatedOwnerOnly()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath("ui.txt");
+        // Nothing taken away by the umask: the mode asked for is the mode created.
+        const mode_t savedMask = ::umask(0);
+        const int configured = logInit(LogToFile, file.toStdString(), "", 50, 1, "private");
+        writeLine("private", 8, "first");
+        const int rotated = logRotate("private");
+        writeLine("private", 8, "second");
+        ::umask(savedMask);
+        logReset("private");
+        QCOMPARE(configured, 0);
+        QCOMPARE(rotated, 0);
+        for (const QString &name : {file, file + "_0"}) {
+            QVERIFY(!readAll(name).isEmpty());
+            QCOMPARE(QFileInfo(name).permissions(), ownerOnly());
+        }
+    }
+
+    // In a folder that every user may write to and that is not sticky,
+    // anyone may replace the log or its copies between two calls.
+    void foldersThatEveryoneMayWriteToNeedTheStickyBit_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("writable by every user") << 0777 << false;
+        QTest::newRow("writable by every user, sticky") << 01777 << true;
+        QTest::newRow("writable by the group") << 0770 << true;
+        QTest::newRow("owner only") << 0700 << true;
+    }
+    void foldersThatEveryoneMayWriteToNeedTheStickyBit()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, accepted);
+        QTemporaryDir parent;
+        const QString folder = parent.filePath("log");
+        QVERIFY(QDir().mkdir(folder));
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(mode)), 0);
+        const QString file = folder + "/ui.txt";
+        int configured = 0;
+        const QByteArray complaint = stderrOf([&] {
+            configured = logInit(LogToFile, file.toStdString(), "", 50, 1, "folder");
+            writeLine("folder", 8, "written");
+        });
+        logReset("folder");
+        QCOMPARE(configured, accepted ? 0 : -1);
+        QCOMPARE(readAll(file), accepted ? QByteArray("written\n") : QByteArray());
+        if (accepted) {
+            QCOMPARE(complaint, QByteArray());
+        } else {
+            QCOMPARE(complaint.count('\n'), 1);
+            QVERIFY2(complaint.startsWith("test-file-logger: the log folder " + QFile::encodeName(folder)),
+                     complaint.constData());
+        }
     }
 };
 

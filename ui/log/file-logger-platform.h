@@ -9,6 +9,10 @@
 // platform, chosen by CMake.
 namespace logplatform {
 
+// Why the folder of the log file `path` may not hold a log, as one line for
+// standard error, or an empty string when it may.
+std::string unsafeFolder(const std::string &path);
+
 // Opens a UTF-8 path for appending; the handle is not inherited by child
 // processes. Returns null on failure.
 FILE *openForAppend(const std::string &path);

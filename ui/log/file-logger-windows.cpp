@@ -21,6 +21,12 @@ std::wstring widen(const std::string &utf8)
 
 } // namespace
 
+// The folder's access list is the installer's to set.
+std::string unsafeFolder(const std::string &)
+{
+    return std::string();
+}
+
 FILE *openForAppend(const std::string &path)
 {
     FILE *stream = _wfopen(widen(path).c_str(), L"a,ccs=UTF-8");

@@ -1,5 +1,6 @@
 #include "file-logger.h"
 
+#include "control-characters.h"
 #include "file-logger-platform.h"
 
 #include <chrono>
@@ -164,6 +165,11 @@ int logInit(int target, const std::string &logFile, const std::string &prefix, i
     state.stream = nullptr;
     if (state.fileName.empty())
         return -1;
+    const std::string refusal = logplatform::unsafeFolder(state.fileName);
+    if (!refusal.empty()) {
+        std::fprintf(stderr, "%s\n", refusal.c_str());
+        return -1;
+    }
     FILE *stream = logplatform::openForAppend(state.fileName);
     if (!stream)
         return -1;
@@ -206,10 +212,14 @@ void logWrite(const std::string &component, int level, const char *format, va_li
         return;
 
     std::string lineFormat = state.prefix + format;
-    if (lineFormat.empty() || lineFormat.back() != '\n')
-        lineFormat += '\n';
+    if (!lineFormat.empty() && lineFormat.back() == '\n')
+        lineFormat.pop_back();
 
-    const int written = logplatform::writeText(state.stream, timeStamp(level) + vformat(lineFormat.c_str(), args));
+    // One line, whatever the arguments hold: a text the service sent can
+    // neither begin a forged line of its own nor reach the terminal that
+    // shows the log as control sequences.
+    const std::string message = withoutControlCharacters(vformat(lineFormat.c_str(), args)) + '\n';
+    const int written = logplatform::writeText(state.stream, timeStamp(level) + message);
     std::fflush(state.stream);
 
     if (state.target == LogToFile && written >= 0) {
