@@ -12,38 +12,14 @@
 #include <unistd.h>
 
 #include "ctl-runner.h"
+#include "ctl-setup.h"
 #include "frame.h"
 #include "raw-peer.h"
 #include "service-simulator.h"
 
 namespace {
 
-const QByteArray kPassword = "S3cret-bind-pa55";
-const QString kConnectKey = QStringLiteral("KEY-7f3a9c-SECRET");
-
-const QStringList kLdapSet{"ldap", "set", "--host", "10.0.0.5", "--base-dn", "dc=example,dc=test",
-                           "--bind-dn", "cn=admin,dc=example,dc=test", "--port", "389", "--password-stdin"};
-const QStringList kRegister{"register", "--name", "srv-01", "--key-stdin"};
-
-// A simulator with its own lodestar-ctl, and a file of the connect key.
-struct Setup
-{
-    ServiceSimulator simulator;
-    CtlRunner ctl;
-
-    explicit Setup(const QStringList &arguments = {})
-        : simulator(QStringList{"--connect-key", kConnectKey} + arguments)
-        , ctl(simulator.endpoint(), simulator.dataDir())
-    {
-    }
-
-    // LDAP settings stored and the server registered, waiting for approval.
-    bool registered()
-    {
-        return ctl.run(kLdapSet, kPassword + '\n').exitCode == 0
-               && ctl.run(kRegister, kConnectKey.toUtf8()).exitCode == 0;
-    }
-};
+using namespace CtlSetup;
 
 QJsonObject jsonOf(const QString &text)
 {
@@ -60,11 +36,6 @@ QString secretFile(const QTemporaryDir &dir, const QByteArray &content, QFile::P
     file.close();
     file.setPermissions(mode);
     return path;
-}
-
-QStringList lines(const QString &text)
-{
-    return text.split('\n', Qt::SkipEmptyParts);
 }
 
 } // namespace

@@ -35,11 +35,18 @@ std::optional<qint64> parseSeconds(const std::string &text)
 
 } // namespace
 
-QString formatServiceTime(const std::string &seconds)
+qint64 serviceTimeSeconds(const std::string &seconds)
 {
     const std::optional<qint64> value = parseSeconds(seconds);
     if (!value)
+        return -1;
+    return quint32(quint64(*value));
+}
+
+QString formatServiceTime(const std::string &seconds)
+{
+    const qint64 value = serviceTimeSeconds(seconds);
+    if (value < 0)
         return QString();
-    const quint32 lowBits = quint32(quint64(*value));
-    return QLocale().toString(QDateTime::fromSecsSinceEpoch(lowBits), QStringLiteral("yyyy.MM.dd hh:mm:ss"));
+    return QLocale().toString(QDateTime::fromSecsSinceEpoch(value), QStringLiteral("yyyy.MM.dd hh:mm:ss"));
 }

@@ -5,13 +5,17 @@
 #include "plain-text.h"
 #include "reply-decoding.h"
 #include "reply-members.h"
+#include "report-command.h"
 #include "secret-input.h"
 #include "service-requests.h"
 #include "service-session.h"
+#include "status-check.h"
+#include "status-metrics.h"
 #include "status-report.h"
 #include "summary-texts.h"
 #include "ui-strings.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QThread>
 
@@ -97,11 +101,35 @@ int fetchStatus(ServiceSession &session, StatusReport *report)
     return unusable(answer.reply, ServiceAction::GetConnectionStatus);
 }
 
-int status(ServiceSession &session, const CtlOptions &options)
+// The one line a monitoring system reads; a status that could not be had is
+// UNKNOWN, told in the words the error would have had.
+int statusCheck(ServiceSession &session)
 {
     StatusReport report;
+    int code;
+    QString why;
+    {
+        CtlOutput::Capture capture;
+        code = fetchStatus(session, &report);
+        why = capture.err.section(QLatin1Char('\n'), 0, 0);
+        why.remove(0, why.indexOf(QLatin1String(": ")) + 2); // "lodestar-ctl: "
+    }
+    const StatusCheck::Result check = code == ExitCode::Done
+        ? StatusCheck::fromReport(report, QDateTime::currentSecsSinceEpoch())
+        : StatusCheck::unknown(why);
+    CtlOutput::print(check.line);
+    return check.state;
+}
+
+int status(ServiceSession &session, const CtlOptions &options)
+{
+    if (options.check)
+        return statusCheck(session);
+    StatusReport report;
     const int code = fetchStatus(session, &report);
-    if (code == ExitCode::Done)
+    if (options.prometheus)
+        CtlOutput::print(code == ExitCode::Done ? statusMetrics(report) : serviceDownMetrics());
+    else if (code == ExitCode::Done)
         CtlOutput::print(options.json ? report.jsonText() : report.humanText());
     return code;
 }
@@ -242,6 +270,9 @@ int reset(ServiceSession &session)
 
 int runCtlCommand(const CtlOptions &options)
 {
+    // The report runs the other commands, each with a session of its own.
+    if (options.command == CtlOptions::Report)
+        return runReport(options);
     ServiceSession session(options.replyTimeoutSeconds);
     switch (options.command) {
     case CtlOptions::Status:
@@ -254,6 +285,7 @@ int runCtlCommand(const CtlOptions &options)
         return registerServer(session, options);
     case CtlOptions::Reset:
         return reset(session);
+    case CtlOptions::Report:
     case CtlOptions::Help:
         break;
     }

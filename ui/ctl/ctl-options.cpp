@@ -1,6 +1,7 @@
 #include "ctl-options.h"
 
 #include "exit-codes.h"
+#include "platform-paths.h"
 
 #include <QMap>
 
@@ -19,6 +20,8 @@ const char *ctlCommandName(CtlOptions::Command command)
         return "register";
     case CtlOptions::Reset:
         return "reset";
+    case CtlOptions::Report:
+        return "report";
     case CtlOptions::Help:
         break;
     }
@@ -33,7 +36,8 @@ enum CommandBit : unsigned {
     LdapSetBit = 4,
     RegisterBit = 8,
     ResetBit = 16,
-    AnyCommand = 31,
+    ReportBit = 32,
+    AnyCommand = 63,
 };
 
 struct OptionSpec
@@ -47,6 +51,8 @@ const OptionSpec kOptions[] = {
     {"help", false, AnyCommand},
     {"reply-timeout", true, AnyCommand},
     {"json", false, StatusBit | LdapGetBit},
+    {"check", false, StatusBit},
+    {"format", true, StatusBit},
     {"host", true, LdapSetBit},
     {"base-dn", true, LdapSetBit},
     {"bind-dn", true, LdapSetBit},
@@ -60,6 +66,7 @@ const OptionSpec kOptions[] = {
     {"wait-approved", true, RegisterBit},
     {"poll-interval", true, RegisterBit},
     {"yes", false, ResetBit},
+    {"output", true, ReportBit},
 };
 
 const OptionSpec *findOption(const QString &name)
@@ -83,6 +90,8 @@ unsigned commandBit(CtlOptions::Command command)
         return RegisterBit;
     case CtlOptions::Reset:
         return ResetBit;
+    case CtlOptions::Report:
+        return ReportBit;
     case CtlOptions::Help:
         break;
     }
@@ -106,6 +115,7 @@ private:
     bool seconds(const char *name, int minimum, int maximum, int *value);
     bool secret(const char *stdinName, const char *fileName, const char *what, SecretOrigin *origin);
     bool require(const char *name, QString *value);
+    bool statusForm(CtlOptions *options);
 
     QString ldapWord;
     bool commandGiven = false;
@@ -150,7 +160,7 @@ bool Parser::parse(const QStringList &arguments, CtlOptions *options)
     if (given.contains(QStringLiteral("help")))
         return options->command = CtlOptions::Help, true;
     if (!commandGiven)
-        return fail(QStringLiteral("no command given: status, ldap get, ldap set, register or reset (see --help)"));
+        return fail(QStringLiteral("no command given: status, ldap get, ldap set, register, reset or report (see --help)"));
     if (options->command == CtlOptions::Help)
         return fail(QStringLiteral("ldap needs get or set (see --help)"));
     return apply(options);
@@ -166,10 +176,12 @@ bool Parser::takeWord(const QString &word, CtlOptions *options)
             options->command = CtlOptions::Register;
         else if (word == QLatin1String("reset"))
             options->command = CtlOptions::Reset;
+        else if (word == QLatin1String("report"))
+            options->command = CtlOptions::Report;
         else if (word == QLatin1String("ldap"))
             ldapWord = word;
         else
-            return fail(QStringLiteral("unknown command: use status, ldap get, ldap set, register or reset (see --help)"));
+            return fail(QStringLiteral("unknown command: use status, ldap get, ldap set, register, reset or report (see --help)"));
         return true;
     }
     if (!ldapWord.isEmpty() && options->command == CtlOptions::Help) {
@@ -222,6 +234,25 @@ bool Parser::require(const char *name, QString *value)
     return true;
 }
 
+// One form at a time: text (the default), --json, --check or a --format.
+bool Parser::statusForm(CtlOptions *options)
+{
+    options->check = given.contains(QStringLiteral("check"));
+    const bool format = given.contains(QStringLiteral("format"));
+    if (int(options->json) + int(options->check) + int(format) > 1)
+        return fail(QStringLiteral("status takes one of --json, --check and --format"));
+    if (!format)
+        return true;
+    const QString name = given.value(QStringLiteral("format"));
+    if (name == QLatin1String("json"))
+        options->json = true;
+    else if (name == QLatin1String("prometheus"))
+        options->prometheus = true;
+    else if (name != QLatin1String("text"))
+        return fail(QStringLiteral("--format is text, json or prometheus"));
+    return true;
+}
+
 bool Parser::apply(CtlOptions *options)
 {
     const unsigned bit = commandBit(options->command);
@@ -234,6 +265,13 @@ bool Parser::apply(CtlOptions *options)
         return false;
     options->json = given.contains(QStringLiteral("json"));
     switch (options->command) {
+    case CtlOptions::Status:
+        return statusForm(options);
+    case CtlOptions::Report:
+        options->output = given.value(QStringLiteral("output"));
+        if (given.contains(QStringLiteral("output")) && options->output.isEmpty())
+            return fail(QStringLiteral("--output needs a file name"));
+        return true;
     case CtlOptions::LdapSet:
         options->ldaps = given.contains(QStringLiteral("ldaps"));
         return require("host", &options->host) && require("base-dn", &options->baseDn)
@@ -276,19 +314,30 @@ QString ctlHelpText()
                "wizard does, and reports its status. It talks to the service at\n"
                "$LODESTAR_SERVICE_ENDPOINT, else at the agent's own endpoint, and logs to\n"
                "log/ui/ctl.txt under $LODESTAR_DATA_DIR (else the agent's data folder).\n"
+               "The log folder here is %8: the agent's ui.txt\n"
+               "and this program's ctl.txt, each moved to ui.txt_0, ctl.txt_0, ... past 1 MiB.\n"
                "Secrets are never taken from the command line: they come from standard input\n"
                "or from a file that only its owner can read or write (chmod 600); one line\n"
                "end at their end is dropped.\n"
                "\n"
                "Commands:\n"
-               "  status [--json]\n"
+               "  status [--json | --check | --format text|json|prometheus]\n"
                "      The connection status in the words of the agent's summary page, then\n"
                "      the last contact, LDAP reachability, quota and restricted mode.\n"
-               "      --json prints one JSON object instead: state (ldap_settings_required,\n"
-               "      registration_required, approval_required, connected, disconnected,\n"
-               "      ldap_server_offline), title, description, warning, admin_portal,\n"
-               "      device_status, ready, has_config, last_contact, ldap_server_reachable,\n"
-               "      last_ldap_contact, quota_exceeded, restricted.\n"
+               "      --json (or --format json) prints one JSON object instead: state\n"
+               "      (ldap_settings_required, registration_required, approval_required,\n"
+               "      connected, disconnected, ldap_server_offline), title, description,\n"
+               "      warning, admin_portal, device_status, ready, has_config, last_contact,\n"
+               "      ldap_server_reachable, last_ldap_contact, quota_exceeded, restricted.\n"
+               "      --check is a monitoring check (Nagios, Icinga and their successors):\n"
+               "      one line \"LODESTAR <STATE> - <summary> | last_contact_age=<s>s;;;0\"\n"
+               "      and the exit code 0 OK (connected), 1 WARNING (approval required,\n"
+               "      quota exceeded, restricted mode), 2 CRITICAL (disconnected, LDAP server\n"
+               "      offline, settings or registration missing) or 3 UNKNOWN (no status:\n"
+               "      the service is unavailable, denied access or was not understood).\n"
+               "      --format prometheus prints Prometheus text exposition for\n"
+               "      node_exporter's textfile collector; without a status only\n"
+               "      lodestar_service_up 0, with the exit code below.\n"
                "  ldap get [--json]\n"
                "      The stored LDAP settings (host, base DN, bind DN, port, protocol);\n"
                "      never the password.\n"
@@ -305,6 +354,13 @@ QString ctlHelpText()
                "      exits with 3.\n"
                "  reset --yes\n"
                "      Forgets the stored LDAP settings.\n"
+               "  report [--output FILE]\n"
+               "      A UTF-8 text for a support case: versions, the endpoint and whether it\n"
+               "      answers, the status and the LDAP settings as above, and the current\n"
+               "      logs (their last 64 KiB each) with the names and sizes of the rotated\n"
+               "      ones. It holds no secret, since none is ever printed or logged. It is\n"
+               "      written even when the service does not answer; the exit code is the\n"
+               "      status's. --output writes it to FILE instead of standard output.\n"
                "\n"
                "Options for every command:\n"
                "  --reply-timeout SECONDS  how long to wait for the service to answer\n"
@@ -318,11 +374,14 @@ QString ctlHelpText()
                "  %4   access to the service was denied\n"
                "  %5   the service's reply could not be understood\n"
                "  %6  usage error (also: a secret file readable by others)\n"
+               "  %7  the report file could not be written\n"
                "Results go to standard output, errors to standard error, one line each.")
         .arg(ExitCode::Done)
         .arg(ExitCode::Refused)
         .arg(ExitCode::Unavailable)
         .arg(ExitCode::AccessDenied)
         .arg(ExitCode::NotUnderstood)
-        .arg(ExitCode::Usage);
+        .arg(ExitCode::Usage)
+        .arg(ExitCode::CannotWrite)
+        .arg(PlatformPaths::logFolder());
 }

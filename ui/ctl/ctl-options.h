@@ -14,11 +14,15 @@ struct SecretOrigin
 // One lodestar-ctl command line, checked for form; the service checks the values.
 struct CtlOptions
 {
-    enum Command { Help, Status, LdapGet, LdapSet, Register, Reset };
+    enum Command { Help, Status, LdapGet, LdapSet, Register, Reset, Report };
 
     Command command = Help;
     int replyTimeoutSeconds = 18; // what the agent waits for a reply: 600 waits of 30 ms
     bool json = false;            // status, ldap get
+
+    // status
+    bool check = false;      // one monitoring line, the state as the exit code
+    bool prometheus = false; // Prometheus text exposition
 
     // ldap set
     QString host, baseDn, bindDn, port;
@@ -33,6 +37,9 @@ struct CtlOptions
 
     // reset
     bool yes = false;
+
+    // report: the file to write; standard output when empty
+    QString output;
 };
 
 // Parses the arguments after the program's name. On a usage error returns

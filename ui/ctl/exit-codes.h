@@ -10,5 +10,6 @@ enum : int {
     AccessDenied = 4,  // this user may not talk to the service
     NotUnderstood = 5, // the service's reply could not be understood
     Usage = 64,        // the command line or a secret's source is wrong
+    CannotWrite = 73,  // the report file could not be written
 };
 }

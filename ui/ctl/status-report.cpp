@@ -42,7 +42,20 @@ QString timeOrNever(const QString &time)
     return time.isNull() ? QStringLiteral("never") : time;
 }
 
+const QString kLdapSettingsRequired = QStringLiteral("ldap_settings_required");
+const QString kRegistrationRequired = QStringLiteral("registration_required");
+
 } // namespace
+
+QStringList statusReportStates()
+{
+    return {kLdapSettingsRequired,
+            kRegistrationRequired,
+            QLatin1String(stateName(SummaryVariant::ApprovalRequired)),
+            QLatin1String(stateName(SummaryVariant::Connected)),
+            QLatin1String(stateName(SummaryVariant::Disconnected)),
+            QLatin1String(stateName(SummaryVariant::LdapServerOffline))};
+}
 
 bool StatusReport::approved() const
 {
@@ -53,12 +66,12 @@ bool makeStatusReport(const Json::Value &reply, const ReplyOutcome &outcome, Sta
 {
     switch (outcome.kind) {
     case ReplyOutcome::LdapPage:
-        report->state = QStringLiteral("ldap_settings_required");
+        report->state = kLdapSettingsRequired;
         report->title = uiString(UiText::ConnectToAerumLdapServer);
         report->description = QStringLiteral("No LDAP settings are stored: set them with \"lodestar-ctl ldap set\".");
         break;
     case ReplyOutcome::ConnectPage:
-        report->state = QStringLiteral("registration_required");
+        report->state = kRegistrationRequired;
         report->title = uiString(UiText::ConnectToAerumIdentity);
         report->description = QStringLiteral("This server is not registered: register it with \"lodestar-ctl register\".");
         break;
@@ -84,8 +97,12 @@ bool makeStatusReport(const Json::Value &reply, const ReplyOutcome &outcome, Sta
     report->deviceStatus = QString::fromStdString(data.text("device_status"));
     report->ready = data.boolean("ready");
     report->hasConfig = data.boolean("has_config");
-    report->lastContact = formatServiceTime(data.text("last_connect_time"));
-    report->lastLdapContact = formatServiceTime(data.text("last_ldap_connect_time"));
+    const std::string lastContact = data.text("last_connect_time");
+    const std::string lastLdapContact = data.text("last_ldap_connect_time");
+    report->lastContact = formatServiceTime(lastContact);
+    report->lastLdapContact = formatServiceTime(lastLdapContact);
+    report->lastContactSeconds = serviceTimeSeconds(lastContact);
+    report->lastLdapContactSeconds = serviceTimeSeconds(lastLdapContact);
     report->ldapServerReachable = !data.boolean("ldap_unreachable");
     report->quotaExceeded = data.boolean("quota_exceeded");
     report->restricted = data.boolean("restriction_mode");

@@ -3,6 +3,7 @@
 #include "reply-outcome.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <json/value.h>
 
@@ -20,6 +21,8 @@ struct StatusReport
     bool hasConfig = false;
     QString lastContact;     // as the agent formats it; null when unknown
     QString lastLdapContact; // likewise
+    qint64 lastContactSeconds = -1;     // the same as Unix time; -1 when unknown
+    qint64 lastLdapContactSeconds = -1; // likewise
     bool ldapServerReachable = true;
     bool quotaExceeded = false;
     bool restricted = false;
@@ -32,6 +35,9 @@ struct StatusReport
     // One line of JSON with the members above in snake case.
     QString jsonText() const;
 };
+
+// Every state a report can have, in the order the agent's pages come.
+QStringList statusReportStates();
 
 // The report for a status reply that the agent's decoder turned into
 // `outcome`; false when that outcome shows no page (a refusal, a message or
