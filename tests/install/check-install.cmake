@@ -98,7 +98,7 @@ endforeach()
 file(GLOB_RECURSE headers RELATIVE ${prefix}/include/orvakit ${prefix}/include/orvakit/*.h)
 set(program "")
 foreach(header IN LISTS headers)
-    string(APPEND program "#include \"${header}\"\n")
+    string(APPEND program "#include \"${header}\"\n#include <orvakit/${header}>\n")
 endforeach()
 string(APPEND program [[
 int main()

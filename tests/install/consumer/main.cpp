@@ -2,6 +2,9 @@
 // installed package, and fails unless a message sheet over its window runs
 // and ends with the code it was given.
 #include "sheets/message-sheet.h"
+// The same headers by the library's name, as the package also offers them.
+#include <orvakit/services/dpi-info.h>
+#include <orvakit/sheets/message-sheet.h>
 
 #include <QApplication>
 #include <QTimer>
@@ -26,6 +29,10 @@ int main(int argc, char **argv)
 
     if (result != expected) {
         std::fprintf(stderr, "the message sheet ended with %d instead of %d\n", result, expected);
+        return 1;
+    }
+    if (DPIinfo::getInstance().getDPI() <= 0) {
+        std::fprintf(stderr, "no DPI factor\n");
         return 1;
     }
     std::printf("the message sheet ended with %d\n", result);
