@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame.h"
+#include "secret-wipe.h"
 
 #include <algorithm>
 #include <vector>
@@ -17,7 +18,9 @@ namespace Frame {
 template <typename WriteSome>
 int sendFrame(const std::vector<char> &payload, int maxWaits, WriteSome writeSome)
 {
-    const std::vector<char> buffer = framed(payload.data(), payload.size());
+    // A copy of a payload that may carry a secret.
+    std::vector<char> buffer = framed(payload.data(), payload.size());
+    const WipedAtExit<std::vector<char>> bufferWiped(buffer);
     std::size_t written = 0;
     int idle = 0;
     while (written < buffer.size()) {

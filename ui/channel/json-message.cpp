@@ -1,6 +1,7 @@
 #include "json-message.h"
 
 #include "file-logger.h"
+#include "secret-wipe.h"
 
 #include <json/reader.h>
 #include <json/writer.h>
@@ -12,15 +13,18 @@ namespace JsonMessage {
 
 std::string write(const Json::Value &value)
 {
-    const std::string text = Json::FastWriter().write(value);
+    std::string text = Json::FastWriter().write(value);
+    // Sized once, so that no reallocation leaves a copy of a secret behind;
+    // the caller wipes the result, this function the text it came from.
     std::string escaped;
-    escaped.reserve(text.size());
+    escaped.reserve(text.size() + 5 * std::size_t(std::count(text.begin(), text.end(), '^')));
     for (const char c : text) {
         if (c == '^')
             escaped += "\\u005e";
         else
             escaped += c;
     }
+    wipe(text);
     return escaped;
 }
 

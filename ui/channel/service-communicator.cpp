@@ -4,6 +4,7 @@
 #include "file-logger.h"
 #include "json-message.h"
 #include "platform-paths.h"
+#include "secret-wipe.h"
 
 #include <cerrno>
 
@@ -37,6 +38,8 @@ void ServiceCommunicator::slotQueryService(const QObject *sender, Json::Value re
     // Requests are built by the agent, but a malformed one must not throw here.
     const Json::Value action = request.isObject() ? request.get("action", "") : Json::Value();
     response["action"] = action.isConvertibleTo(Json::stringValue) ? action.asString() : std::string();
+    // This copy of the request is the communicator's own.
+    wipeStrings(request);
 
     if (code == cmUnavailable)
         emit sigQueryServiceUnavailable(sender);
@@ -52,7 +55,9 @@ cmError ServiceCommunicator::queryService(const Json::Value &request, Json::Valu
     if (pipe.isInterrupted())
         return cmUnavailable;
 
-    const std::string payload = JsonMessage::write(request);
+    // The payload may carry the bind password or the connect key.
+    std::string payload = JsonMessage::write(request);
+    const WipedAtExit<std::string> payloadWiped(payload);
 
     if (!pipe.isOpen()) {
         const cmError opened = pipe.open(PlatformPaths::serviceEndpoint());
@@ -73,7 +78,7 @@ cmError ServiceCommunicator::queryService(const Json::Value &request, Json::Valu
         return cmUnavailable;
     }
 
-    bytes.clear();
+    wipe(bytes);
     const int received = pipe.connection().recv(bytes);
     if (received <= 0) {
         LOG_ERROR("recv failed or channel closed (%d)", received);

@@ -1,5 +1,7 @@
 #include "service-requests.h"
 
+#include "secret-wipe.h"
+
 namespace {
 
 Json::Value request(const char *action)
@@ -7,6 +9,15 @@ Json::Value request(const char *action)
     Json::Value value(Json::objectValue);
     value["action"] = action;
     return value;
+}
+
+// The secret as a JSON string, whose UTF-8 form is gone once copied into it.
+Json::Value secretText(const QString &secret)
+{
+    QByteArray utf8 = secret.toUtf8();
+    Json::Value text(utf8.constData(), utf8.constData() + utf8.size());
+    wipe(utf8);
+    return text;
 }
 
 } // namespace
@@ -20,7 +31,7 @@ Json::Value registerRequest(const QString &serverDisplayName, const QString &con
 {
     Json::Value value = request(ServiceAction::Register);
     value["data"]["serverDisplayName"] = serverDisplayName.toStdString();
-    value["data"]["connectKey"] = connectKey.toStdString();
+    value["data"]["connectKey"] = secretText(connectKey);
     return value;
 }
 
@@ -32,7 +43,7 @@ Json::Value setLdapInfoRequest(const QString &host, const QString &basedn, const
     data["host"] = host.toStdString();
     data["basedn"] = basedn.toStdString();
     data["binddn"] = binddn.toStdString();
-    data["password"] = password.toStdString();
+    data["password"] = secretText(password);
     data["port"] = port.toStdString();
     data["isLdaps"] = isLdaps;
     return value;

@@ -7,6 +7,7 @@
 #include "reply-members.h"
 #include "report-command.h"
 #include "secret-input.h"
+#include "secret-wipe.h"
 #include "service-requests.h"
 #include "service-session.h"
 #include "status-check.h"
@@ -87,6 +88,15 @@ bool readSecretOrReport(const SecretOrigin &origin, const char *what, QString *s
     return false;
 }
 
+// The answer to a request that carries a secret, whose copy in the request
+// is wiped once the request is sent.
+ServiceSession::Answer askWithSecret(ServiceSession &session, Json::Value request)
+{
+    const ServiceSession::Answer answer = session.ask(request);
+    wipeStrings(request);
+    return answer;
+}
+
 // The status as a report; otherwise prints why there is none and gives the exit code.
 int fetchStatus(ServiceSession &session, StatusReport *report)
 {
@@ -139,9 +149,12 @@ int ldapGet(ServiceSession &session, const CtlOptions &options)
     const ServiceSession::Answer answer = session.ask(getLdapInfoRequest());
     if (answer.code != cmNoError)
         return session.failure(answer.code);
-    const ReplyOutcome outcome = decodeGetLdapInfoReply(answer.reply);
+    ReplyOutcome outcome = decodeGetLdapInfoReply(answer.reply);
     if (outcome.kind != ReplyOutcome::DialogFill)
         return unusable(answer.reply, ServiceAction::GetLdapInfo);
+    // The service's texts, one line each and nothing for a terminal to obey.
+    for (QString *value : {&outcome.host, &outcome.basedn, &outcome.binddn, &outcome.port})
+        *value = printableText(*value);
     if (options.json) {
         Json::Value value(Json::objectValue);
         value["host"] = outcome.host.toStdString();
@@ -165,10 +178,11 @@ int ldapGet(ServiceSession &session, const CtlOptions &options)
 int ldapSet(ServiceSession &session, const CtlOptions &options)
 {
     QString password;
+    const WipedAtExit<QString> passwordWiped(password);
     if (!readSecretOrReport(options.password, "password", &password))
         return ExitCode::Usage;
-    const ServiceSession::Answer answer = session.ask(
-        setLdapInfoRequest(options.host, options.baseDn, options.bindDn, password, options.port, options.ldaps));
+    const ServiceSession::Answer answer = askWithSecret(
+        session, setLdapInfoRequest(options.host, options.baseDn, options.bindDn, password, options.port, options.ldaps));
     if (answer.code != cmNoError)
         return session.failure(answer.code);
     const ReplyOutcome outcome = decodeSetLdapInfoReply(answer.reply, false);
@@ -224,9 +238,10 @@ int waitApproved(ServiceSession &session, const CtlOptions &options)
 int registerServer(ServiceSession &session, const CtlOptions &options)
 {
     QString key;
+    const WipedAtExit<QString> keyWiped(key);
     if (!readSecretOrReport(options.key, "connect key", &key))
         return ExitCode::Usage;
-    const ServiceSession::Answer answer = session.ask(registerRequest(options.name, key));
+    const ServiceSession::Answer answer = askWithSecret(session, registerRequest(options.name, key));
     if (answer.code != cmNoError)
         return session.failure(answer.code);
     const ReplyOutcome outcome = decodeStatusReply(answer.reply);

@@ -1,5 +1,7 @@
 #include "plain-text.h"
 
+#include "control-characters.h"
+
 #include <QRegularExpression>
 
 QString plainText(const QString &richText)
@@ -21,4 +23,9 @@ QString plainText(const QString &richText)
     text += richText.mid(from);
     text.remove(tag);
     return text.trimmed();
+}
+
+QString printableText(const QString &text)
+{
+    return QString::fromStdString(withoutControlCharacters(text.toStdString()));
 }
