@@ -95,17 +95,24 @@ simulator_ask() {
 # A console command, applied before this returns.
 simulator() { simulator_ask "$*" "ok: $*"; }
 
-# The agent draws on this X server at the screen's own DPI, whatever the
-# caller's shell exports for Qt's platform, scaling, style or theme.
-start_agent() {
-    # The edit dialog is a translucent card: without a compositor X draws its
-    # transparent border black.
-    xcompmgr >/dev/null 2>&1 &
-    compositor_pid=$!
+# Starts an agent in the background, its output to FILE; $! is its pid. It
+# draws on this X server at the screen's own DPI, whatever the caller's shell
+# exports for Qt's platform, scaling, style or theme.
+spawn_agent() {
     env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_AUTO_SCREEN_SCALE_FACTOR \
         -u QT_ENABLE_HIGHDPI_SCALING -u QT_SCALE_FACTOR_ROUNDING_POLICY -u QT_DEVICE_PIXEL_RATIO \
         -u QT_FONT_DPI -u QT_USE_PHYSICAL_DPI -u QT_STYLE_OVERRIDE -u QT_QPA_PLATFORMTHEME \
-        QT_QPA_PLATFORM=xcb "$agent_bin" >"$work/agent.log" 2>&1 &
+        QT_QPA_PLATFORM=xcb "$agent_bin" >"$1" 2>&1 &
+}
+
+start_agent() {
+    # The edit dialog is a translucent card: without a compositor X draws its
+    # transparent border black. One serves every agent started on the display.
+    if [ -z "$compositor_pid" ]; then
+        xcompmgr >/dev/null 2>&1 &
+        compositor_pid=$!
+    fi
+    spawn_agent "$work/agent.log"
     agent_pid=$!
     timeout 20 xdotool search --sync --onlyvisible --name "Aerum Identity LDAP Sync Agent" >/dev/null \
         || fail "the agent's window did not appear"

@@ -11,7 +11,8 @@
 namespace {
 
 // Takes the hub's requests on a thread of its own, where the service
-// communicator would, and notes where each one arrived.
+// communicator would, notes where each one arrived and, as the communicator
+// does, answers each one.
 class RequestSink : public QObject
 {
     Q_OBJECT
@@ -32,8 +33,11 @@ public:
 public slots:
     void slotQueryService(const QObject *sender, Json::Value request)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_arrivals.append({sender, request, QThread::currentThread()});
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_arrivals.append({sender, request, QThread::currentThread()});
+        }
+        emit GlobalConnecter::getInstance()->sigQueryServiceUnavailable(sender);
     }
 
 private:
@@ -87,6 +91,7 @@ private slots:
         QObject context;
         connect(GlobalConnecter::getInstance(), &GlobalConnecter::sigQueryService, &context, [&] { ++requests; });
         GetStatusWorker worker(nullptr, 50);
+        emit GlobalConnecter::getInstance()->sigQueryServiceDone(&worker, Json::Value());
         worker.startPolling();
         const QTimer *timer = worker.pollingTimer();
         // Nothing runs while the timer falls due; a restart would put it off again.
@@ -95,6 +100,47 @@ private slots:
         QCOMPARE(worker.pollingTimer(), timer);
         QCoreApplication::processEvents();
         QCOMPARE(requests, 2);
+    }
+
+    // A slow service would otherwise gather a queue of requests, each waited
+    // for in turn, the agent's exit too. Only the worker's own request counts.
+    void ticksWhileTheRequestIsOutAreSkipped_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("ownRequest");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("its reply") << "done" << true << 2;
+        QTest::newRow("its request lost") << "unavailable" << true << 2;
+        // A failure names no requester: it may have been the worker's.
+        QTest::newRow("a failure") << "failed" << false << 2;
+        QTest::newRow("another's reply") << "done" << false << 1;
+        QTest::newRow("another's request lost") << "unavailable" << false << 1;
+    }
+    void ticksWhileTheRequestIsOutAreSkipped()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, ownRequest);
+        QFETCH(int, requests);
+        int sent = 0;
+        QObject context;
+        GlobalConnecter *hub = GlobalConnecter::getInstance();
+        connect(hub, &GlobalConnecter::sigQueryService, &context, [&] { ++sent; });
+        GetStatusWorker worker(nullptr, 20);
+        worker.startPolling();
+        // Ten ticks fall due while the first request is out.
+        QTest::qWait(200);
+        QCOMPARE(sent, 1);
+
+        QObject stranger;
+        const QObject *sender = ownRequest ? static_cast<const QObject *>(&worker) : &stranger;
+        if (answer == "done")
+            emit hub->sigQueryServiceDone(sender, Json::Value());
+        else if (answer == "unavailable")
+            emit hub->sigQueryServiceUnavailable(sender);
+        else
+            emit hub->sigQueryServiceFailed(cmParseFailed);
+        QTest::qWait(200);
+        QCOMPARE(sent, requests);
     }
 
     // The agent's arrangement: the worker on the poller thread, the timer on

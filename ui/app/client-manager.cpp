@@ -70,6 +70,9 @@ ClientManager::ClientManager(const ClientManagerTiming &durations)
 ClientManager::~ClientManager()
 {
     wizard->deleteLater();
+    // A silent or trickling service must not hold the closing agent until
+    // the wait runs out.
+    communicator->interrupt();
     for (QThread *thread : {communicatorThread, pollerThread}) {
         if (!thread)
             continue;

@@ -15,6 +15,9 @@
 
 namespace {
 constexpr qint64 kSingleInstanceWaitMs = 5000;
+// Between two looks at the lock: an instance takes a while to end, and
+// asking back to back would hold a whole core meanwhile.
+constexpr unsigned long kSingleInstanceCheckMs = 20;
 }
 
 int main(int argc, char **argv)
@@ -50,6 +53,7 @@ int main(int argc, char **argv)
             QThread::msleep(100);
             return 0;
         }
+        QThread::msleep(kSingleInstanceCheckMs);
     }
 
     completeUiEnvironment();

@@ -9,8 +9,11 @@ GetStatusWorker::GetStatusWorker(QObject *parent, int intervalMs)
     : QObject(parent)
     , intervalMs(intervalMs)
 {
-    connect(this, &GetStatusWorker::sigQueryService, GlobalConnecter::getInstance(),
-            &GlobalConnecter::sigQueryService);
+    GlobalConnecter *hub = GlobalConnecter::getInstance();
+    connect(this, &GetStatusWorker::sigQueryService, hub, &GlobalConnecter::sigQueryService);
+    connect(hub, &GlobalConnecter::sigQueryServiceDone, this, &GetStatusWorker::slotQueryServiceAnswered);
+    connect(hub, &GlobalConnecter::sigQueryServiceUnavailable, this, &GetStatusWorker::slotQueryServiceAnswered);
+    connect(hub, &GlobalConnecter::sigQueryServiceFailed, this, &GetStatusWorker::slotQueryServiceFailed);
     slotQueryServiceStatus();
 }
 
@@ -34,5 +37,21 @@ void GetStatusWorker::startPolling()
 
 void GetStatusWorker::slotQueryServiceStatus()
 {
+    if (awaitingReply)
+        return;
+    awaitingReply = true;
     emit sigQueryService(this, statusRequest());
+}
+
+void GetStatusWorker::slotQueryServiceAnswered(const QObject *sender)
+{
+    if (sender == this)
+        awaitingReply = false;
+}
+
+// A failure names no requester; taking it as the answer costs at most one
+// request more.
+void GetStatusWorker::slotQueryServiceFailed()
+{
+    awaitingReply = false;
 }

@@ -9,7 +9,10 @@ class QTimer;
 // Asks the service for its connection status once when created and then at a
 // fixed interval, for as long as the agent runs. It never reads the replies:
 // each request carries the worker as its sender, so that the client manager
-// can recognise them. The worker lives on a thread of its own.
+// can recognise them. It only notes that its request has been answered: a
+// tick that falls while the last request is still out is skipped, so a slow
+// service never gathers a queue of them. The worker lives on a thread of its
+// own.
 class GetStatusWorker : public QObject
 {
     Q_OBJECT
@@ -32,8 +35,11 @@ signals:
 
 private slots:
     void slotQueryServiceStatus();
+    void slotQueryServiceAnswered(const QObject *sender);
+    void slotQueryServiceFailed();
 
 private:
     QTimer *timer = nullptr;
     const int intervalMs;
+    bool awaitingReply = false;
 };
