@@ -1,6 +1,7 @@
 #include "ui-environment.h"
 
 #include "file-logger.h"
+#include "page-help.h"
 #include "ui-strings.h"
 
 #include <QApplication>
@@ -66,6 +67,8 @@ std::unique_ptr<QTranslator> installUiLanguage(const QString &language)
 
     const QFont font(fontFamilyFor(language), kFontPointSize);
     QApplication::setFont(font);
+    // F1 asks for the help in the language the windows speak.
+    PageHelp::setLanguage(language);
 
     LOG_INFO("UI language %s, translation %s %s, font %s %d pt", qUtf8Printable(language), qUtf8Printable(translation),
              translated ? "installed" : "not available", qUtf8Printable(font.family()), font.pointSize());

@@ -62,6 +62,7 @@ constexpr std::array<const char *, UiText::Count> kEnglish = {
     /* 45 */ "Enter the following information to authorize your LDAP server with Aerum Identity. Refer to <a style=\"color:#00A282; text-decoration:none; \" href=\"%1\">this article</a> to learn how to get a connect key.",
     /* 46 */ "Required",
     /* 47 */ "Warning",
+    /* 48 */ "Press F1 for help.",
 };
 
 const char *const *installedTable = nullptr;

@@ -58,8 +58,10 @@ enum Index : int {
     // warning icon say to the eye.
     Required = 46, // "_a11y_required"
     Warning = 47, // "_a11y_warning"
+    // The windows' accessible description: how to reach their help.
+    HelpKey = 48, // "_a11y_help_key"
 };
-constexpr int Count = 48;
+constexpr int Count = 49;
 } // namespace UiText
 
 // Fills the table; start-up calls it once, before the first lookup.

@@ -3,6 +3,7 @@
 #include "global-connecter.h"
 #include "ui-strings.h"
 #include "ldap-fields.h"
+#include "page-help.h"
 #include "page-parts.h"
 
 #include <QEvent>
@@ -182,6 +183,7 @@ EditConnectionInfoDialog::EditConnectionInfoDialog(QWidget *parent)
             GlobalConnecter::getInstance(),
             SIGNAL(sigApplyEditLdapInfo(const QString &, const QString &, const QString &, const QString &,
                                         const QString &, const bool)));
+    PageHelp::install(this, [] { return QString::fromLatin1(PageHelp::kLdapSettings); });
 }
 
 LdapFields::Edits EditConnectionInfoDialog::fieldEdits() const

@@ -7,6 +7,7 @@
 #include "edit-connection-info-dialog.h"
 #include "init-page.h"
 #include "ldap-info-page.h"
+#include "page-help.h"
 #include "page-parts.h"
 #include "page-stack.h"
 #include "summary-page.h"
@@ -69,6 +70,18 @@ Wizard::Wizard(QWidget *parent)
     // The product name stays the same in every language.
     setWindowTitle(QStringLiteral("Aerum Identity LDAP Sync Agent"));
     setWindowModality(Qt::ApplicationModal);
+    PageHelp::install(this, [this] { return helpTopic(); });
+}
+
+QString Wizard::helpTopic() const
+{
+    const QWidget *page = pageStack->currentWidget();
+    if (page == ldapInfoPage)
+        return QString::fromLatin1(PageHelp::kLdapSettings);
+    if (page == connectPage || page == approvalRequiredPage)
+        return QString::fromLatin1(PageHelp::kConnectKey);
+    // The other summaries, and the wait for the service before them.
+    return QString::fromLatin1(PageHelp::kConnectionStatus);
 }
 
 void Wizard::showInitPage()

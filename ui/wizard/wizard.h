@@ -14,7 +14,8 @@ class SummaryPage;
 
 // The agent's only window. It decides nothing: the client manager tells it
 // which page to show, runs the loading card while a request is under way and
-// emits sigConnectServiceDone() when the reply has come.
+// emits sigConnectServiceDone() when the reply has come. F1 opens the help on
+// the topic of the page on screen.
 class Wizard : public QWidget
 {
     Q_OBJECT
@@ -62,6 +63,8 @@ private slots:
 
 private:
     AerumLoadingFrame *createLoadingCard(QWidget *host);
+    // The help topic of the page on screen, for F1.
+    QString helpTopic() const;
 
     AerumLoadingFrame *wizardLoadingCard = nullptr;
     AerumLoadingFrame *dialogLoadingCard = nullptr;

@@ -197,5 +197,9 @@
         <source>Warning</source>
         <translation>警告</translation>
     </message>
+    <message>
+        <source>Press F1 for help.</source>
+        <translation>按 F1 获取帮助。</translation>
+    </message>
 </context>
 </TS>

@@ -197,5 +197,9 @@
         <source>Warning</source>
         <translation>Upozornění</translation>
     </message>
+    <message>
+        <source>Press F1 for help.</source>
+        <translation>Nápovědu zobrazíte stisknutím klávesy F1.</translation>
+    </message>
 </context>
 </TS>

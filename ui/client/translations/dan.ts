@@ -197,5 +197,9 @@
         <source>Warning</source>
         <translation>Advarsel</translation>
     </message>
+    <message>
+        <source>Press F1 for help.</source>
+        <translation>Tryk på F1 for at få hjælp.</translation>
+    </message>
 </context>
 </TS>

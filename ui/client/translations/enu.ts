@@ -197,5 +197,9 @@
         <source>Warning</source>
         <translation>Warning</translation>
     </message>
+    <message>
+        <source>Press F1 for help.</source>
+        <translation>Press F1 for help.</translation>
+    </message>
 </context>
 </TS>

@@ -197,5 +197,9 @@
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
+    <message>
+        <source>Press F1 for help.</source>
+        <translation>Appuyez sur F1 pour afficher l&apos;aide.</translation>
+    </message>
 </context>
 </TS>

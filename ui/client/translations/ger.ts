@@ -197,5 +197,9 @@
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
+    <message>
+        <source>Press F1 for help.</source>
+        <translation>Drücken Sie F1, um die Hilfe aufzurufen.</translation>
+    </message>
 </context>
 </TS>

@@ -197,5 +197,9 @@
         <source>Warning</source>
         <translation>Figyelmeztetés</translation>
     </message>
+    <message>
+        <source>Press F1 for help.</source>
+        <translation>A súgó megnyitásához nyomja meg az F1 billentyűt.</translation>
+    </message>
 </context>
 </TS>

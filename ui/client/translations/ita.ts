@@ -197,5 +197,9 @@
         <source>Warning</source>
         <translation>Avviso</translation>
     </message>
+    <message>
+        <source>Press F1 for help.</source>
+        <translation>Premere F1 per visualizzare la guida.</translation>
+    </message>
 </context>
 </TS>

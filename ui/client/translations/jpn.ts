@@ -197,5 +197,9 @@
         <source>Warning</source>
         <translation>警告</translation>
     </message>
+    <message>
+        <source>Press F1 for help.</source>
+        <translation>F1 キーを押すとヘルプが表示されます。</translation>
+    </message>
 </context>
 </TS>

@@ -197,5 +197,9 @@
         <source>Warning</source>
         <translation>경고</translation>
     </message>
+    <message>
+        <source>Press F1 for help.</source>
+        <translation>도움말을 보려면 F1 키를 누르십시오.</translation>
+    </message>
 </context>
 </TS>

@@ -197,5 +197,9 @@
         <source>Warning</source>
         <translation>Waarschuwing</translation>
     </message>
+    <message>
+        <source>Press F1 for help.</source>
+        <translation>Druk op F1 voor hulp.</translation>
+    </message>
 </context>
 </TS>

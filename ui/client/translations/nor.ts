@@ -197,5 +197,9 @@
         <source>Warning</source>
         <translation>Advarsel</translation>
     </message>
+    <message>
+        <source>Press F1 for help.</source>
+        <translation>Trykk på F1 for å få hjelp.</translation>
+    </message>
 </context>
 </TS>

@@ -197,5 +197,9 @@
         <source>Warning</source>
         <translation>Ostrzeżenie</translation>
     </message>
+    <message>
+        <source>Press F1 for help.</source>
+        <translation>Naciśnij klawisz F1, aby wyświetlić pomoc.</translation>
+    </message>
 </context>
 </TS>

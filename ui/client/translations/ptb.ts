@@ -197,5 +197,9 @@
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
+    <message>
+        <source>Press F1 for help.</source>
+        <translation>Pressione F1 para obter ajuda.</translation>
+    </message>
 </context>
 </TS>

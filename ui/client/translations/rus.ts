@@ -197,5 +197,9 @@
         <source>Warning</source>
         <translation>Предупреждение</translation>
     </message>
+    <message>
+        <source>Press F1 for help.</source>
+        <translation>Нажмите F1, чтобы открыть справку.</translation>
+    </message>
 </context>
 </TS>

@@ -197,5 +197,9 @@
         <source>Warning</source>
         <translation>Advertencia</translation>
     </message>
+    <message>
+        <source>Press F1 for help.</source>
+        <translation>Pulse F1 para obtener ayuda.</translation>
+    </message>
 </context>
 </TS>

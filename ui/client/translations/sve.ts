@@ -197,5 +197,9 @@
         <source>Warning</source>
         <translation>Varning</translation>
     </message>
+    <message>
+        <source>Press F1 for help.</source>
+        <translation>Tryck på F1 för att få hjälp.</translation>
+    </message>
 </context>
 </TS>

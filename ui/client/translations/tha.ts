@@ -197,5 +197,9 @@
         <source>Warning</source>
         <translation>คำเตือน</translation>
     </message>
+    <message>
+        <source>Press F1 for help.</source>
+        <translation>กด F1 เพื่อเปิดวิธีใช้</translation>
+    </message>
 </context>
 </TS>

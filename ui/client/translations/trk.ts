@@ -197,5 +197,9 @@
         <source>Warning</source>
         <translation>Uyarı</translation>
     </message>
+    <message>
+        <source>Press F1 for help.</source>
+        <translation>Yardım için F1 tuşuna basın.</translation>
+    </message>
 </context>
 </TS>
