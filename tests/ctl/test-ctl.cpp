@@ -14,6 +14,7 @@
 #include "ctl-runner.h"
 #include "ctl-setup.h"
 #include "frame.h"
+#include "lodestar-version.h"
 #include "raw-peer.h"
 #include "service-simulator.h"
 
@@ -56,6 +57,17 @@ private slots:
                                  "--poll-interval", "--yes", "--reply-timeout", "  0 ", "  2 ", "  3 ", "  4 ",
                                  "  5 ", "  64 "})
             QVERIFY2(help.out.contains(QLatin1String(word)), word);
+    }
+
+    // Alone or after a command, it is answered without asking the service.
+    void versionIsTheProjectVersion()
+    {
+        Setup setup;
+        for (const QStringList &arguments : {QStringList{"--version"}, QStringList{"status", "--version"}}) {
+            const CtlRunner::Result version = setup.ctl.run(arguments);
+            QCOMPARE(version.exitCode, 0);
+            QCOMPARE(version.out, QStringLiteral("lodestar-ctl " LODESTAR_VERSION "\n"));
+        }
     }
 
     // A misplaced secret must not come back in the complaint about it.

@@ -1,5 +1,6 @@
 #include "client-manager.h"
 #include "file-logger.h"
+#include "lodestar-version.h"
 #include "single-instance-application.h"
 #include "startup.h"
 #include "ui-environment.h"
@@ -42,6 +43,7 @@ int main(int argc, char **argv)
 
     const QString logFile = UIPathManager::getInstance().getPath("log_path") + "/ui.txt";
     logInitAgentFile(logFile.toStdString());
+    LOG_INFO("lodestar %s, Qt %s", LODESTAR_VERSION, qVersion());
 
     const std::unique_ptr<QTranslator> translator = prepareUiEnvironment();
 

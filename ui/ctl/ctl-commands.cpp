@@ -2,6 +2,7 @@
 
 #include "ctl-output.h"
 #include "exit-codes.h"
+#include "lodestar-version.h"
 #include "plain-text.h"
 #include "reply-decoding.h"
 #include "reply-members.h"
@@ -300,6 +301,9 @@ int runCtlCommand(const CtlOptions &options)
         return registerServer(session, options);
     case CtlOptions::Reset:
         return reset(session);
+    case CtlOptions::Version:
+        CtlOutput::print(QStringLiteral("lodestar-ctl %1").arg(QLatin1String(LODESTAR_VERSION)));
+        return ExitCode::Done;
     case CtlOptions::Report:
     case CtlOptions::Help:
         break;

@@ -23,6 +23,7 @@ const char *ctlCommandName(CtlOptions::Command command)
     case CtlOptions::Report:
         return "report";
     case CtlOptions::Help:
+    case CtlOptions::Version:
         break;
     }
     return "lodestar-ctl";
@@ -49,6 +50,7 @@ struct OptionSpec
 
 const OptionSpec kOptions[] = {
     {"help", false, AnyCommand},
+    {"version", false, AnyCommand},
     {"reply-timeout", true, AnyCommand},
     {"json", false, StatusBit | LdapGetBit},
     {"check", false, StatusBit},
@@ -93,6 +95,7 @@ unsigned commandBit(CtlOptions::Command command)
     case CtlOptions::Report:
         return ReportBit;
     case CtlOptions::Help:
+    case CtlOptions::Version:
         break;
     }
     return AnyCommand;
@@ -159,6 +162,8 @@ bool Parser::parse(const QStringList &arguments, CtlOptions *options)
     }
     if (given.contains(QStringLiteral("help")))
         return options->command = CtlOptions::Help, true;
+    if (given.contains(QStringLiteral("version")))
+        return options->command = CtlOptions::Version, true;
     if (!commandGiven)
         return fail(QStringLiteral("no command given: status, ldap get, ldap set, register, reset or report (see --help)"));
     if (options->command == CtlOptions::Help)
@@ -366,6 +371,7 @@ QString ctlHelpText()
                "  --reply-timeout SECONDS  how long to wait for the service to answer\n"
                "                           (default 18, as the agent)\n"
                "  -h, --help               this text\n"
+               "  --version                the version of lodestar-ctl\n"
                "\n"
                "Exit codes:\n"
                "  %1   done\n"

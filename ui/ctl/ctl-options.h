@@ -14,7 +14,7 @@ struct SecretOrigin
 // One lodestar-ctl command line, checked for form; the service checks the values.
 struct CtlOptions
 {
-    enum Command { Help, Status, LdapGet, LdapSet, Register, Reset, Report };
+    enum Command { Help, Version, Status, LdapGet, LdapSet, Register, Reset, Report };
 
     Command command = Help;
     int replyTimeoutSeconds = 18; // what the agent waits for a reply: 600 waits of 30 ms
