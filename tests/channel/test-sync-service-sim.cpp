@@ -6,6 +6,18 @@
 #include "service-simulator.h"
 #include "unix-connection.h"
 
+#include <QDirIterator>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+#include <set>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+
 using namespace ChannelHarness;
 using namespace ChannelTest;
 
@@ -75,6 +87,68 @@ public:
 private:
     Socket socket;
 };
+
+// Generous: a loaded machine is slow, but the simulator always answers.
+constexpr int kPatienceMs = 30000;
+
+bool isSocket(const QString &path)
+{
+    struct stat status;
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISSOCK(status.st_mode);
+}
+
+bool served(const QString &endpoint)
+{
+    Client client(endpoint);
+    return client.connected() && client.ask(plain("get_connection_status"))["success"].asBool();
+}
+
+// The descriptor a process opens next: the lowest that it does not hold.
+int lowestFreeDescriptor(qint64 pid)
+{
+    std::set<int> held;
+    QDirIterator entries(QStringLiteral("/proc/%1/fd").arg(pid), QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    while (entries.hasNext())
+        held.insert(QFileInfo(entries.next()).fileName().toInt());
+    int lowest = 0;
+    while (held.count(lowest) != 0)
+        ++lowest;
+    return lowest;
+}
+
+bool limitDescriptors(qint64 pid, int limit)
+{
+    rlimit limits;
+    if (::prlimit(pid_t(pid), RLIMIT_NOFILE, nullptr, &limits) != 0)
+        return false;
+    limits.rlim_cur = rlim_t(limit);
+    return ::prlimit(pid_t(pid), RLIMIT_NOFILE, &limits, nullptr) == 0;
+}
+
+// Peak resident memory of a process in kB (VmHWM), or -1.
+qint64 peakMemoryKb(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+// Whole replies in `received`, which keeps what follows the last one.
+int takeReplies(QByteArray &received)
+{
+    int replies = 0;
+    std::ptrdiff_t end;
+    while ((end = Frame::findEndMarker(received.constData(), std::size_t(received.size()))) >= 0) {
+        received.remove(0, int(end + std::ptrdiff_t(Frame::kMarkerSize)));
+        ++replies;
+    }
+    return replies;
+}
 
 } // namespace
 
@@ -306,6 +380,167 @@ private slots:
         QVERIFY(process.waitForFinished());
         QCOMPARE(process.exitCode(), 2);
         QVERIFY(process.readAllStandardError().startsWith("sync-service-sim: "));
+    }
+
+    void endpointThatIsNotASocketIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("regular file") << "file";
+        QTest::newRow("link to a regular file") << "link";
+        QTest::newRow("directory") << "directory";
+    }
+    // It used to replace whatever the path named with its socket.
+    void endpointThatIsNotASocketIsLeftAlone()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString target = dir.filePath("notes.txt");
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("kept\n") == 5);
+        file.close();
+        QString endpoint = target;
+        if (kind == "link") {
+            endpoint = dir.filePath("link");
+            QVERIFY(QFile::link(target, endpoint));
+        } else if (kind == "directory") {
+            endpoint = dir.path();
+        }
+
+        QProcess process;
+        process.start(SYNC_SERVICE_SIM, {"--endpoint", endpoint, "--data-dir", dir.filePath("data")});
+        QVERIFY(process.waitForFinished(kPatienceMs));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        const QString error = QString::fromLocal8Bit(process.readAllStandardError());
+        QVERIFY2(error.startsWith("sync-service-sim: ") && error.contains("is not a socket"), qPrintable(error));
+
+        QVERIFY(!isSocket(endpoint));
+        QCOMPARE(QFileInfo(endpoint).isSymLink(), kind == "link");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("kept\n"));
+    }
+
+    // A simulator that was killed leaves its socket behind; the next one takes it.
+    void staleSocketIsTakenOver()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const ServiceSimulator::Place place{dir.filePath("service.sock"), dir.filePath("data")};
+        {
+            Socket stale(::socket(AF_UNIX, SOCK_STREAM, 0));
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            const QByteArray path = QFile::encodeName(place.endpoint);
+            std::copy(path.begin(), path.end(), address.sun_path);
+            QCOMPARE(::bind(stale.fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        }
+        QVERIFY(isSocket(place.endpoint));
+        ServiceSimulator simulator(place, {});
+        QVERIFY(simulator.start());
+        QVERIFY(served(simulator.endpoint()));
+    }
+
+    void keepsListeningWhenOutOfDescriptors_data()
+    {
+        QTest::addColumn<int>("headroom");
+        QTest::addColumn<QString>("said");
+        // Its clients use up what it may open; the one that takes the last
+        // descriptor is let go, so that Qt's next accept finds one.
+        QTest::newRow("runs out while serving") << 8 << "client refused: no file descriptor left";
+        // Lowered below what it holds, Qt's own accept fails, and Qt gives the
+        // server up and removes its socket file.
+        QTest::newRow("limit drops below what it holds") << 0 << "listening again on ";
+    }
+    // Qt's server used to stop for good at the first accept that failed for
+    // want of a descriptor, and took the socket file with it.
+    void keepsListeningWhenOutOfDescriptors()
+    {
+        QFETCH(int, headroom);
+        QFETCH(QString, said);
+        ServiceSimulator simulator;
+        QVERIFY(simulator.start());
+        // Clients that are served until the end, when they go and free their descriptors.
+        std::vector<std::unique_ptr<Client>> held;
+        for (int i = 0; i < 4; ++i) {
+            held.push_back(std::make_unique<Client>(simulator.endpoint()));
+            QVERIFY(held.back()->ask(plain("get_connection_status"))["success"].asBool());
+        }
+        const qint64 pid = simulator.processId();
+        QVERIFY(limitDescriptors(pid, lowestFreeDescriptor(pid) + headroom));
+
+        for (int i = 0; i < 100; ++i) {
+            auto client = std::make_unique<Client>(simulator.endpoint());
+            if (!client->connected() || !client->ask(plain("get_connection_status"))["success"].asBool())
+                break;
+            held.push_back(std::move(client));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(isSocket(simulator.endpoint()), kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(simulator.output().contains(said), kPatienceMs);
+
+        held.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(served(simulator.endpoint()), kPatienceMs);
+        QVERIFY(isSocket(simulator.endpoint()));
+    }
+
+    // It used to read everything such a client sent and keep every reply it
+    // could not send, growing by megabytes a second.
+    void clientThatReadsNoRepliesIsNotReadEither()
+    {
+        ServiceSimulator simulator;
+        QVERIFY(simulator.start());
+        const qint64 pid = simulator.processId();
+        const qint64 peakBefore = peakMemoryKb(pid);
+        QVERIFY(peakBefore > 0);
+
+        const std::vector<char> payload = compactJson(plain("get_connection_status"));
+        const std::vector<char> request = Frame::framed(payload.data(), payload.size());
+        QByteArray requests;
+        for (int i = 0; i < 1000; ++i)
+            requests.append(request.data(), int(request.size()));
+        // Taken whole, this and the replies to it would cost the simulator hundreds of MB.
+        constexpr qint64 kFloodBytes = 64 << 20;
+        Socket flood(connectTo(simulator.endpoint()));
+        QVERIFY(flood.fd >= 0);
+        qint64 written = 0;
+        QElapsedTimer sinceProgress;
+        sinceProgress.start();
+        while (written < kFloodBytes && sinceProgress.elapsed() < 1000) {
+            const int from = int(written % requests.size());
+            const ssize_t sent = ::send(flood.fd, requests.constData() + from, std::size_t(requests.size() - from),
+                                        MSG_NOSIGNAL);
+            if (sent > 0) {
+                written += sent;
+                sinceProgress.restart();
+            } else {
+                QVERIFY(sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
+                // Its console is read meanwhile, or it would wait on that instead.
+                QTest::qWait(5);
+            }
+        }
+        QVERIFY2(written < kFloodBytes, "the simulator read everything");
+        QVERIFY(served(simulator.endpoint()));
+        const qint64 grewKb = peakMemoryKb(pid) - peakBefore;
+        QVERIFY2(grewKb < 16 * 1024, qPrintable(QStringLiteral("peak memory grew by %1 kB").arg(grewKb)));
+
+        // Once the client takes its replies, the simulator reads on and answers every whole request.
+        const qint64 requestCount = written / qint64(request.size());
+        qint64 answered = 0;
+        QByteArray received;
+        const QDeadlineTimer deadline(kPatienceMs);
+        while (answered < requestCount && !deadline.hasExpired()) {
+            char buffer[65536];
+            const ssize_t got = ::recv(flood.fd, buffer, sizeof buffer, 0);
+            if (got > 0) {
+                received.append(buffer, int(got));
+                answered += takeReplies(received);
+            } else {
+                QVERIFY(got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
+                QTest::qWait(5);
+            }
+        }
+        QCOMPARE(answered, requestCount);
     }
 
     void unknownConsoleCommandIsNamed()

@@ -2,19 +2,22 @@
 
 #include "frame.h"
 #include "json-message.h"
+#include "sim-inbox.h"
 #include "sim-options.h"
 #include "sim-reply.h"
 #include "simulated-service.h"
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// The simulator's request handling on any stream: the input is cut at each
-// end marker into requests, which one fresh service answers in turn, so that
-// a run can configure, register and ask again. Every answer is one JSON
+// The simulator's request handling on any stream: the input arrives in small
+// pieces, so that end markers straddle them, and is cut at each end marker
+// into requests, which one fresh service answers in turn, so that a run can
+// configure, register and ask again. Every answer is one JSON
 // object that frames cleanly, says whether it succeeded, gives a reason when
 // it did not, names the action it answers, and never hands back a password.
 namespace {
@@ -50,17 +53,26 @@ void checkReply(const QByteArray &request, const QByteArray &payload)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
+    // Shorter than the end marker: every marker arrives in two pieces or more.
+    constexpr std::size_t kPiece = 7;
     SimulatedService service("KEY", -1);
     const SimOptions options;
+    SimInbox inbox;
     const char *rest = reinterpret_cast<const char *>(data);
     std::size_t left = size;
-    for (;;) {
-        const std::ptrdiff_t end = Frame::findEndMarker(rest, left);
-        if (end < 0)
+    QByteArray request;
+    while (!inbox.overflowed()) {
+        while (inbox.take(&request)) {
+            FUZZ_CHECK(request.size() <= SimInbox::kMaxRequestSize);
+            checkReply(request, simReply(service, options, request));
+        }
+        if (left == 0)
             return 0;
-        const QByteArray request(rest, int(end));
-        checkReply(request, simReply(service, options, request));
-        rest += end + std::ptrdiff_t(Frame::kMarkerSize);
-        left -= std::size_t(end) + Frame::kMarkerSize;
+        const std::size_t piece = std::min({kPiece, left, std::size_t(inbox.room())});
+        FUZZ_CHECK(piece > 0);
+        inbox.append(QByteArray(rest, int(piece)));
+        rest += piece;
+        left -= piece;
     }
+    return 0;
 }

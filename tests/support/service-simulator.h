@@ -38,6 +38,7 @@ public:
 
     QString endpoint() const { return socketPath; }
     QString dataDir() const { return dataPath; }
+    qint64 processId() const { return process.processId(); }
 
 private:
     // Ends with the test: a test stopped by a crash or a sanitizer report

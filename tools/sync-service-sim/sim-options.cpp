@@ -84,7 +84,8 @@ SimOptions parseSimOptions(const QStringList &arguments)
     parser.addVersionOption();
     const QCommandLineOption endpoint(
         "endpoint",
-        QStringLiteral("Socket to listen on (default: $LODESTAR_SERVICE_ENDPOINT, else %1).")
+        QStringLiteral("Socket to listen on (default: $LODESTAR_SERVICE_ENDPOINT, else %1). A socket left there "
+                       "by a simulator that was killed is replaced; a file that is not a socket is refused.")
             .arg(PlatformPaths::defaultServiceEndpoint()),
         "path");
     const QCommandLineOption dataDir(

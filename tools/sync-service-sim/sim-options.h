@@ -24,6 +24,8 @@ struct SimOptions
     QString connectKey;
     int approveAfterMs = -1;
     int replyDelayMs = 0;
+    // How long a client may take to finish a request it has begun.
+    int unfinishedRequestMs = 30000;
     bool ownerOnly = false;
     std::set<Fault> faults;
 

@@ -1,14 +1,23 @@
 #include "sim-server.h"
 
+#include "sim-output.h"
+#include "sim-platform.h"
 #include "sim-session.h"
 
-#include <QFileInfo>
 #include <QLocalSocket>
+
+namespace {
+
+constexpr int kEndpointCheckMs = 1000;
+
+} // namespace
 
 SimServer::SimServer(SimulatedService &simulated, const SimOptions &simOptions, QObject *parent)
     : QObject(parent), service(simulated), options(simOptions)
 {
     connect(&server, &QLocalServer::newConnection, this, &SimServer::slotNewConnection);
+    endpointCheck.setInterval(kEndpointCheckMs);
+    connect(&endpointCheck, &QTimer::timeout, this, &SimServer::slotCheckEndpoint);
 }
 
 SimServer::~SimServer()
@@ -19,9 +28,13 @@ SimServer::~SimServer()
 
 bool SimServer::listen(QString *error)
 {
-    // A socket file left by a simulator that was killed is taken over; one
-    // that somebody still answers on is not.
-    if (QFileInfo::exists(options.endpoint)) {
+    switch (endpointKind(options.endpoint)) {
+    case EndpointKind::Other:
+        *error = QStringLiteral("%1 is not a socket; refusing to replace it").arg(options.endpoint);
+        return false;
+    case EndpointKind::Socket: {
+        // A socket file left by a simulator that was killed is taken over; one
+        // that somebody still answers on is not.
         QLocalSocket probe;
         probe.connectToServer(options.endpoint);
         if (probe.waitForConnected(1000)) {
@@ -29,17 +42,58 @@ bool SimServer::listen(QString *error)
             return false;
         }
         QLocalServer::removeServer(options.endpoint);
+        break;
+    }
+    case EndpointKind::Absent:
+        break;
     }
     server.setSocketOptions(options.ownerOnly ? QLocalServer::UserAccessOption : QLocalServer::WorldAccessOption);
     if (!server.listen(options.endpoint)) {
         *error = QStringLiteral("cannot listen on %1: %2").arg(options.endpoint, server.errorString());
         return false;
     }
+    endpointCheck.start();
     return true;
 }
 
 void SimServer::slotNewConnection()
 {
-    while (QLocalSocket *socket = server.nextPendingConnection())
-        new SimSession(socket, service, options, this);
+    while (QLocalSocket *socket = server.nextPendingConnection()) {
+        if (sessions >= kMaxSessions) {
+            refuse(socket, QStringLiteral("%1 clients are served already").arg(kMaxSessions));
+        } else if (!hasSpareDescriptor()) {
+            // Qt stops listening for good, and removes the socket file, when an
+            // accept fails: the client that took the last descriptor goes again.
+            refuse(socket, QStringLiteral("no file descriptor left"));
+        } else {
+            ++sessions;
+            connect(new SimSession(socket, service, options, this), &SimSession::sigEnded, this,
+                    [this] { --sessions; });
+        }
+    }
+}
+
+void SimServer::slotCheckEndpoint()
+{
+    // Gone when Qt gave the server up after all (or somebody removed it):
+    // nobody can reach us until we listen again.
+    if (endpointKind(options.endpoint) != EndpointKind::Absent)
+        return;
+    server.close();
+    QString error;
+    if (listen(&error)) {
+        relistenError.clear();
+        say(QStringLiteral("the socket was gone; listening again on %1").arg(options.endpoint));
+    } else if (error != relistenError) {
+        relistenError = error;
+        say(error);
+    }
+}
+
+void SimServer::refuse(QLocalSocket *socket, const QString &why)
+{
+    say(QStringLiteral("client refused: %1").arg(why));
+    // Closed now, so that its descriptor is free for the next accept.
+    socket->abort();
+    socket->deleteLater();
 }

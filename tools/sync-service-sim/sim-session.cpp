@@ -5,14 +5,15 @@
 #include "sim-reply.h"
 
 #include <QLocalSocket>
-#include <QTimer>
 
 namespace {
 
-// A client that sends this much without an end marker is not speaking the protocol.
-constexpr int kMaxRequestSize = 1 << 20;
 constexpr int kSplitDelayMs = 50;
 constexpr int kDripDelayMs = 1;
+// Small reads keep taking a request out of the inbox cheap.
+constexpr qint64 kReadChunk = 4096;
+// What Qt holds for us before it leaves the rest with the system.
+constexpr qint64 kReadBufferSize = 64 * 1024;
 
 QByteArray bytesOf(const std::vector<char> &bytes)
 {
@@ -26,43 +27,64 @@ SimSession::SimSession(QLocalSocket *clientSocket, SimulatedService &simulated, 
     : QObject(parent), socket(clientSocket), service(simulated), options(simOptions)
 {
     socket->setParent(this);
-    connect(socket, &QLocalSocket::readyRead, this, &SimSession::slotReadyRead);
+    socket->setReadBufferSize(kReadBufferSize);
+    unfinished.setSingleShot(true);
+    unfinished.setInterval(options.unfinishedRequestMs);
+    connect(&unfinished, &QTimer::timeout, this, &SimSession::slotUnfinishedTooLong);
+    connect(socket, &QLocalSocket::readyRead, this, &SimSession::serve);
+    // Replies taken by the client make room to read again.
+    connect(socket, &QLocalSocket::bytesWritten, this, &SimSession::serve);
     connect(socket, &QLocalSocket::disconnected, this, &SimSession::slotDisconnected);
     say(QStringLiteral("client connected"));
     // It may have written before we took it over, or left already.
     if (socket->state() != QLocalSocket::ConnectedState)
         QTimer::singleShot(0, this, &SimSession::slotDisconnected);
     else
-        slotReadyRead();
+        serve();
 }
 
 void SimSession::slotDisconnected()
 {
     say(QStringLiteral("client disconnected"));
     socket->disconnect(this);
+    unfinished.stop();
+    emit sigEnded();
     deleteLater();
 }
 
-void SimSession::slotReadyRead()
+void SimSession::slotUnfinishedTooLong()
 {
-    inbox += socket->readAll();
-    answerNext();
+    say(QStringLiteral("request unfinished after %1 ms; hanging up").arg(options.unfinishedRequestMs));
+    socket->abort();
 }
 
-void SimSession::answerNext()
+void SimSession::serve()
 {
-    if (replying)
-        return;
-    const std::ptrdiff_t end = Frame::findEndMarker(inbox.constData(), std::size_t(inbox.size()));
-    if (end < 0) {
-        if (inbox.size() > kMaxRequestSize) {
+    bool waitingForClient = false;
+    QByteArray request;
+    while (!replying && socket->bytesToWrite() <= kMaxUnsentBytes) {
+        if (inbox.take(&request)) {
+            answer(request);
+        } else if (inbox.overflowed()) {
             say(QStringLiteral("request without end marker is too large; hanging up"));
             socket->abort();
+            return;
+        } else if (socket->bytesAvailable() > 0) {
+            inbox.append(socket->read(qMin<qint64>(inbox.room(), kReadChunk)));
+        } else {
+            waitingForClient = true;
+            break;
         }
-        return;
     }
-    const QByteArray request = inbox.left(int(end));
-    inbox.remove(0, int(end + Frame::kMarkerSize));
+    // Only the time the client takes to finish a request counts, not ours.
+    if (!waitingForClient || !inbox.hasUnfinished())
+        unfinished.stop();
+    else if (!unfinished.isActive())
+        unfinished.start();
+}
+
+void SimSession::answer(const QByteArray &request)
+{
     const QByteArray payload = simReply(service, options, request);
     if (options.has(Fault::NeverReply))
         return;
@@ -107,6 +129,6 @@ void SimSession::writeNext()
             socket->disconnectFromServer();
             return;
         }
-        answerNext();
+        serve();
     });
 }
