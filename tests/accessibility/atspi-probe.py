@@ -7,6 +7,8 @@
     atspi-probe.py wait-focus ROLE NAME     waits until the control with the focus
                                             has that role and name
     atspi-probe.py wait-shown ROLE NAME     waits until such an object is shown
+    atspi-probe.py window-description       the description of the agent's window,
+                                            which screen readers announce with it
 
 The agent's window is found by its title. Every wait gives up after
 LODESTAR_ATSPI_WAIT seconds (default 60) and then exits 1, printing what it
@@ -82,6 +84,16 @@ def agent_objects():
     return found
 
 
+def window_description():
+    for window in windows():
+        try:
+            if window.getApplication().name == "lodestar" and window.name == TITLE:
+                return window.description
+        except Exception:
+            continue
+    return None
+
+
 def controls():
     lines = []
     for node in agent_objects():
@@ -126,6 +138,13 @@ def is_control(node, role, name, focused):
 def main(argv):
     if len(argv) == 2 and argv[1] == "controls":
         print("\n".join(controls()))
+        return 0
+    if len(argv) == 2 and argv[1] == "window-description":
+        description = window_description()
+        if description is None:
+            print("atspi-probe: the agent's window is not on the bus", file=sys.stderr)
+            return 1
+        print(description)
         return 0
     if len(argv) == 4 and argv[1] in ("wait-focus", "wait-shown"):
         role, name, focused = argv[2], argv[3], argv[1] == "wait-focus"

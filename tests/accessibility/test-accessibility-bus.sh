@@ -2,8 +2,9 @@
 # The real agent read over the accessibility bus (AT-SPI), as a screen reader
 # reads it, and driven by key presses alone: under Xvfb, on a private session
 # bus that starts its own AT-SPI bus and registry. Every focusable control of
-# the LDAP form and the connect page must carry its role and name; Tab, typing
-# and Space must lead from the form to "Approval Required".
+# the LDAP form and the connect page must carry its role and name; the window
+# must announce F1, which opens the help; Tab, typing and Space must lead from
+# the form to "Approval Required".
 #
 #   test-accessibility-bus.sh AGENT SIMULATOR    (under xvfb-run and dbus-run-session)
 set -euo pipefail
@@ -15,6 +16,8 @@ unset LANGUAGE
 # Qt reaches the bus itself only when a screen reader is announced; here the
 # probe stands in for one.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# A knowledge base that refuses at once: the help comes from the offline copy.
+export ORVAKIT_KNOWLEDGE_BASE=http://127.0.0.1:1/cgi/knowledgebase/
 probe() { /usr/bin/python3 "$here/atspi-probe.py" "$@" || fail "accessibility probe: $*"; }
 
 # The focusable controls shown now must be exactly EXPECTED (role, name and
@@ -40,6 +43,17 @@ expect_controls "the LDAP form" "$(printf '%s\t%s\t%s\n' \
     text "LDAP local IP" "LDAP local IP" text "Base DN" "Base DN" text "Bind DN" "Bind DN" \
     "password text" "Bind DN password" "Bind DN password" "combo box" "  LDAP" Protocol \
     text Port Port "push button" Next "")"
+
+# The window tells how to reach the help, and F1 opens the form's topic over
+# it; Escape in the help window gives the form back, its box still focused.
+description=$(probe window-description)
+[ "$description" = "Press F1 for help." ] || fail "the window's description is \"$description\", not how to reach the help"
+key F1
+probe wait-shown dialog "LDAP connection settings"
+xdotool windowfocus --sync "$(timeout 20 xdotool search --sync --onlyvisible --name "LDAP connection settings" | head -n 1)"
+key Escape
+xdotool windowfocus --sync "$window"
+probe wait-focus text "LDAP local IP"
 
 # Typed into each box in turn; the protocol is left as it is.
 xdotool type --delay 15 "10.1.2.3"
