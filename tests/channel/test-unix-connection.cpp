@@ -141,6 +141,8 @@ private slots:
         QFETCH(int, result);
         const LogCapture log;
         Pair pair;
+        // Time enough for 4 MiB: only the cap may end these.
+        pair.connection.setMaxWaits(Frame::kDefaultMaxWaits);
         std::vector<char> received;
         int got = 0;
         {

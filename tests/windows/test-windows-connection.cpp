@@ -7,6 +7,8 @@
 #include "windows-connection.h"
 #include "windows-pipe.h"
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -44,6 +46,21 @@ struct Pair
             CloseHandle(agentEnd);
     }
 };
+
+// Milliseconds since `start`.
+long long since(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Detaches and closes the agent's end, so that a service still writing into
+// it fails instead of waiting for a reader.
+void hangUp(Pair &pair)
+{
+    pair.connection.setHandle(INVALID_HANDLE_VALUE);
+    CloseHandle(pair.agentEnd);
+    pair.agentEnd = INVALID_HANDLE_VALUE;
+}
 
 void sendWritesPayloadAndMarker()
 {
@@ -174,6 +191,105 @@ void silentServiceIsGivenUpAfterTheWaitBudget()
     CHECK_EQUAL(text(received), late);
 }
 
+// A service that never sends the marker must not grow the reader without end.
+void replyIsCappedAtItsLargestSize()
+{
+    struct Row
+    {
+        const char *name;
+        std::string stream;
+        bool endless;
+        int result;
+    };
+    const std::string largest(Frame::kMaxReplyBytes, 'r');
+    const Row rows[] = {
+        {"the largest payload", largest + kMarker, false, int(largest.size())},
+        {"a byte more", largest + "o" + kMarker, false, -1},
+        {"bytes without end", std::string(64 * 1024, 'e'), true, -1},
+    };
+    for (const Row &row : rows) {
+        const Check::Row named(row.name);
+        const LogCapture log;
+        Pair pair;
+        CHECK(pair.connected);
+        // Time enough for 4 MiB: only the cap may end these.
+        pair.connection.setMaxWaits(Frame::kDefaultMaxWaits);
+        // The pipe holds 64 KiB: the service writes while the agent reads.
+        std::thread writer([&] {
+            while (pair.service.writeAll(row.stream) && row.endless) {
+            }
+        });
+        std::vector<char> received;
+        const int got = pair.connection.recv(received);
+        hangUp(pair);
+        writer.join();
+        CHECK_EQUAL(got, row.result);
+        CHECK(received.capacity() <= Frame::kMaxReplyBytes + Frame::kMarkerSize);
+        if (row.result < 0) {
+            CHECK_EQUAL(log.count("] reply larger than 4194304 bytes, given up"), 1);
+            CHECK_EQUAL(log.count("\n"), 1);
+        } else {
+            CHECK(text(received) == largest);
+        }
+    }
+}
+
+// The budget is the whole reply's: each byte that arrives must not renew it.
+void tricklingServiceIsGivenUpAfterTheWaitBudget()
+{
+    const LogCapture log;
+    Pair pair;
+    CHECK(pair.connected);
+    pair.connection.setMaxWaits(10);
+    std::atomic<bool> reading{true};
+    std::thread trickle([&] {
+        // Stops by itself after 5 s, in case the reader never gives up.
+        for (int i = 0; i < 250 && reading; ++i) {
+            pair.service.writeAll("x");
+            Sleep(20);
+        }
+    });
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<char> received;
+    const int got = pair.connection.recv(received);
+    const long long elapsed = since(start);
+    reading = false;
+    trickle.join();
+    CHECK_EQUAL(got, -1);
+    // 300 ms of budget; a second and a half more for a busy machine.
+    CHECK(elapsed < 1800);
+    // A byte may complete the read just as it is cancelled: the cancel then
+    // finds nothing to cancel, which the line says.
+    CHECK_EQUAL(log.count("] cancel due to timeout "), 1);
+}
+
+// A program that is closing sets the wake-up event: the pending read is
+// cancelled at once, not after the 18 seconds of a silent service.
+void wakeUpEndsTheWaitAtOnce()
+{
+    const LogCapture log;
+    Pair pair;
+    CHECK(pair.connected);
+    pair.connection.setMaxWaits(Frame::kDefaultMaxWaits);
+    const HANDLE wake = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    CHECK(wake != nullptr);
+    pair.connection.setWakeUp(wake);
+    std::thread waker([wake] {
+        Sleep(100);
+        SetEvent(wake);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<char> received;
+    const int got = pair.connection.recv(received);
+    const long long elapsed = since(start);
+    waker.join();
+    CloseHandle(wake);
+    CHECK_EQUAL(got, -1);
+    CHECK(elapsed < 5000);
+    CHECK_EQUAL(log.count("] wait ended: the channel is closing"), 1);
+    CHECK_EQUAL(log.count("\n"), 1);
+}
+
 void twoExchangesOnOneHandle()
 {
     Pair pair;
@@ -201,6 +317,9 @@ int main()
         {"messageAfterAFullChunkIsLeftForTheNextCall", messageAfterAFullChunkIsLeftForTheNextCall},
         {"serviceClosingBeforeTheMarkerFails", serviceClosingBeforeTheMarkerFails},
         {"silentServiceIsGivenUpAfterTheWaitBudget", silentServiceIsGivenUpAfterTheWaitBudget},
+        {"replyIsCappedAtItsLargestSize", replyIsCappedAtItsLargestSize},
+        {"tricklingServiceIsGivenUpAfterTheWaitBudget", tricklingServiceIsGivenUpAfterTheWaitBudget},
+        {"wakeUpEndsTheWaitAtOnce", wakeUpEndsTheWaitAtOnce},
         {"twoExchangesOnOneHandle", twoExchangesOnOneHandle},
     });
 }
