@@ -14,18 +14,35 @@ lodestar_packages=(
 )
 
 # The Windows build and its tests (scripts/test): the MinGW-w64 cross compiler
-# in its POSIX-threads variant, whose runtime has std::mutex, and 64-bit Wine;
-# what these merely recommend is not needed.
-lodestar_windows_packages=(g++-mingw-w64-x86-64-posix wine wine64)
+# in its POSIX-threads variant, whose runtime has std::mutex, zlib for it (the
+# help tests compress with it), and 64-bit Wine; what these merely recommend
+# is not needed.
+lodestar_windows_packages=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64)
+
+# Building the Debian packages and checking them (packaging/).
+lodestar_packaging_packages=(debhelper dpkg-dev lintian)
+# Building the Windows installer (packaging/build-msi.sh).
+lodestar_msi_packages=(wixl msitools)
 
 # Installs what is missing of the build's packages, or with --windows of the
-# Windows build's.
+# Windows build's, with --packaging of the Debian packages' build, with --msi
+# of the Windows installer's.
 lodestar_install_missing() {
     local packages=("${lodestar_packages[@]}") options=()
-    if [ "${1:-}" = --windows ]; then
+    case "${1:-}" in
+    --windows)
         packages=("${lodestar_windows_packages[@]}")
         options=(--no-install-recommends)
-    fi
+        ;;
+    --packaging)
+        packages=("${lodestar_packaging_packages[@]}")
+        options=(--no-install-recommends)
+        ;;
+    --msi)
+        packages=("${lodestar_msi_packages[@]}")
+        options=(--no-install-recommends)
+        ;;
+    esac
     local missing=()
     for package in "${packages[@]}"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$' \
