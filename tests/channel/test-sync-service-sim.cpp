@@ -445,20 +445,23 @@ private slots:
     void keepsListeningWhenOutOfDescriptors_data()
     {
         QTest::addColumn<int>("headroom");
-        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("whileFull");
+        QTest::addColumn<bool>("listensWhileFull");
         // Its clients use up what it may open; the one that takes the last
         // descriptor is let go, so that Qt's next accept finds one.
-        QTest::newRow("runs out while serving") << 8 << "client refused: no file descriptor left";
+        QTest::newRow("runs out while serving") << 8 << "client refused: no file descriptor left" << true;
         // Lowered below what it holds, Qt's own accept fails, and Qt gives the
-        // server up and removes its socket file.
-        QTest::newRow("limit drops below what it holds") << 0 << "listening again on ";
+        // server up and removes its socket file: it is taken again once
+        // clients go and leave room for it.
+        QTest::newRow("limit drops below what it holds") << 0 << "no file descriptor left to listen on " << false;
     }
     // Qt's server used to stop for good at the first accept that failed for
     // want of a descriptor, and took the socket file with it.
     void keepsListeningWhenOutOfDescriptors()
     {
         QFETCH(int, headroom);
-        QFETCH(QString, said);
+        QFETCH(QString, whileFull);
+        QFETCH(bool, listensWhileFull);
         ServiceSimulator simulator;
         QVERIFY(simulator.start());
         // Clients that are served until the end, when they go and free their descriptors.
@@ -476,8 +479,8 @@ private slots:
                 break;
             held.push_back(std::move(client));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(isSocket(simulator.endpoint()), kPatienceMs);
-        QTRY_VERIFY_WITH_TIMEOUT(simulator.output().contains(said), kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(simulator.output().contains(whileFull), kPatienceMs);
+        QCOMPARE(isSocket(simulator.endpoint()), listensWhileFull);
 
         held.clear();
         QTRY_VERIFY_WITH_TIMEOUT(served(simulator.endpoint()), kPatienceMs);

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
 EndpointKind endpointKind(const QString &endpoint)
 {
     // lstat: a link is not a socket, and whatever it points at is not ours.
@@ -16,11 +18,20 @@ EndpointKind endpointKind(const QString &endpoint)
     return S_ISSOCK(status.st_mode) ? EndpointKind::Socket : EndpointKind::Other;
 }
 
-bool hasSpareDescriptor()
+bool hasSpareDescriptors(int count)
 {
-    const int probe = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    if (probe < 0)
-        return errno != EMFILE && errno != ENFILE;
-    ::close(probe);
-    return true;
+    std::vector<int> probes;
+    bool spare = true;
+    for (int i = 0; i < count; ++i) {
+        const int probe = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (probe < 0) {
+            // Without /dev/null there is nothing to tell: Qt's accept will.
+            spare = errno != EMFILE && errno != ENFILE;
+            break;
+        }
+        probes.push_back(probe);
+    }
+    for (const int probe : probes)
+        ::close(probe);
+    return spare;
 }

@@ -10,7 +10,7 @@ EndpointKind endpointKind(const QString &)
 
 // Pipe instances are handles, which a process does not run short of the way
 // it runs short of descriptors elsewhere.
-bool hasSpareDescriptor()
+bool hasSpareDescriptors(int)
 {
     return true;
 }

@@ -13,5 +13,5 @@ enum class EndpointKind {
 };
 EndpointKind endpointKind(const QString &endpoint);
 
-// Whether the process could open one more descriptor now.
-bool hasSpareDescriptor();
+// Whether the process could open `count` more descriptors now.
+bool hasSpareDescriptors(int count);

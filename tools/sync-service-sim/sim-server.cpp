@@ -61,7 +61,7 @@ void SimServer::slotNewConnection()
     while (QLocalSocket *socket = server.nextPendingConnection()) {
         if (sessions >= kMaxSessions) {
             refuse(socket, QStringLiteral("%1 clients are served already").arg(kMaxSessions));
-        } else if (!hasSpareDescriptor()) {
+        } else if (!hasSpareDescriptors(1)) {
             // Qt stops listening for good, and removes the socket file, when an
             // accept fails: the client that took the last descriptor goes again.
             refuse(socket, QStringLiteral("no file descriptor left"));
@@ -81,13 +81,17 @@ void SimServer::slotCheckEndpoint()
         return;
     server.close();
     QString error;
-    if (listen(&error)) {
-        relistenError.clear();
+    // Listening takes a descriptor; with none left over after it, the next
+    // client would make Qt give the socket up again at once.
+    if (!hasSpareDescriptors(2))
+        error = QStringLiteral("no file descriptor left to listen on %1; waiting for clients to go")
+                    .arg(options.endpoint);
+    else if (listen(&error))
         say(QStringLiteral("the socket was gone; listening again on %1").arg(options.endpoint));
-    } else if (error != relistenError) {
-        relistenError = error;
+    // A reason to wait is said once, not every second.
+    if (!error.isEmpty() && error != relistenError)
         say(error);
-    }
+    relistenError = error;
 }
 
 void SimServer::refuse(QLocalSocket *socket, const QString &why)

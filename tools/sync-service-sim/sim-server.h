@@ -37,6 +37,6 @@ private:
     QTimer endpointCheck;
     // Sessions whose client has not gone yet.
     int sessions = 0;
-    // The last reason listening again failed, said once.
+    // Why the last try to listen again failed, if it did.
     QString relistenError;
 };
