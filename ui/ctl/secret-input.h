@@ -10,4 +10,8 @@
 // swapped between the check and the read. One line end at the end is
 // dropped. On failure returns false with a one-line reason that holds
 // nothing of the secret; `what` names it there ("password").
+//
+// From the first call on, the process leaves no core file. Standard input
+// that is a terminal gives one typed line, not shown as it is typed. The
+// caller wipes `secret` once it is used (secret-wipe.h).
 bool readSecret(const SecretOrigin &origin, const QString &what, QString *secret, QString *error);
