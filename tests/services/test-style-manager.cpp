@@ -4,6 +4,7 @@
 
 #include "debug-messages.h"
 
+#include "dpi-factor.h"
 #include "services/dpi-info.h"
 #include "services/image-manager.h"
 #include "services/style-manager.h"
@@ -47,13 +48,9 @@ private slots:
         initializeImages(m_dir.filePath("resource"));
     }
 
-    // A test that moved the factor or the resource folder, and failed before
-    // it could put them back, must not hand them to the next.
-    void cleanup()
-    {
-        DPIinfo::getInstance().setDPI(1.0);
-        initializeImages(m_dir.filePath("resource"));
-    }
+    // A test that moved the resource folder, and failed before it could put
+    // it back, must not hand it to the next.
+    void cleanup() { initializeImages(m_dir.filePath("resource")); }
 
     void readsSections_data()
     {
@@ -140,7 +137,7 @@ private slots:
     void lookupScalesUnlessAskedNotTo()
     {
         StyleManager::getInstance().initialize({writeFile("scaled.stylesheet", "==scaled==\nmargin: 10px;")});
-        DPIinfo::getInstance().setDPI(1.5);
+        const DpiFactor scale(1.5);
         QCOMPARE(getStyleSheet("scaled", false), QString("\nmargin: 15px;\n"));
         QCOMPARE(getStyleSheet(QString("scaled"), false), QString("\nmargin: 15px;\n"));
         QCOMPARE(StyleManager::getInstance().getStyleSheet("scaled", true), QString("\nmargin: 10px;\n"));
@@ -152,9 +149,10 @@ private slots:
     {
         StyleManager::getInstance().initialize({writeFile("kept.stylesheet", "==kept==\nmargin: 10px;")});
         QCOMPARE(getStyleSheet("kept", false), QString("\nmargin: 10px;\n"));
-        DPIinfo::getInstance().setDPI(1.5);
-        QCOMPARE(getStyleSheet("kept", false), QString("\nmargin: 15px;\n"));
-        DPIinfo::getInstance().setDPI(1.0);
+        {
+            const DpiFactor scale(1.5);
+            QCOMPARE(getStyleSheet("kept", false), QString("\nmargin: 15px;\n"));
+        }
         QCOMPARE(getStyleSheet("kept", false), QString("\nmargin: 10px;\n"));
         StyleManager::getInstance().initialize({writeFile("kept-again.stylesheet", "==kept==\nmargin: 20px;")});
         QCOMPARE(getStyleSheet("kept", false), QString("\nmargin: 20px;\n"));

@@ -2,6 +2,7 @@
 
 #include "test-main.h"
 
+#include "dpi-factor.h"
 #include "services/component-strings.h"
 #include "services/dpi-info.h"
 #include "sheets/input-sheet.h"
@@ -29,8 +30,6 @@ class TestInputSheet : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { ComponentStrings::getInstance().installStrings({{"ok", "OK"}, {"cancel", "Cancel"}}); }
-    void cleanup() { DPIinfo::getInstance().setDPI(1.0); }
-
     void widthFollowsTheParent_data()
     {
         QTest::addColumn<double>("factor");
@@ -48,7 +47,7 @@ private slots:
         QFETCH(double, factor);
         QFETCH(int, parentWidth);
         QFETCH(int, sheetWidth);
-        DPIinfo::getInstance().setDPI(factor);
+        const DpiFactor scale(factor);
         QWidget parent;
         parent.resize(parentWidth, 400);
         OrvaInputSheet sheet("Name:", &parent);
@@ -73,7 +72,7 @@ private slots:
         QFETCH(double, factor);
         QFETCH(QString, prompt);
         QFETCH(QString, shown);
-        DPIinfo::getInstance().setDPI(factor);
+        const DpiFactor scale(factor);
         QWidget parent;
         parent.resize(600, 400);
         OrvaInputSheet sheet(prompt, &parent);

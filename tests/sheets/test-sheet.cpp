@@ -2,6 +2,7 @@
 
 #include "test-main.h"
 
+#include "dpi-factor.h"
 #include "services/dpi-info.h"
 #include "sheets/sheet.h"
 
@@ -39,8 +40,6 @@ private:
     }
 
 private slots:
-    void cleanup() { DPIinfo::getInstance().setDPI(1.0); }
-
     void shadowBandFollowsTheFactor_data()
     {
         QTest::addColumn<double>("factor");
@@ -54,7 +53,7 @@ private slots:
     {
         QFETCH(double, factor);
         QFETCH(int, band);
-        DPIinfo::getInstance().setDPI(factor);
+        const DpiFactor scale(factor);
         PlainSheet sheet;
         QCOMPARE(sheet.contentsMargins(), QMargins(band, band, band, band));
 

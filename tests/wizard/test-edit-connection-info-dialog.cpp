@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "agent-ui-fixture.h"
+#include "dpi-factor.h"
 #include "global-connecter.h"
 #include "edit-connection-info-dialog.h"
 #include "ldap-info-page.h"
@@ -170,6 +171,36 @@ private slots:
             QCOMPARE(onForm->echoMode(), inDialog->echoMode());
             QCOMPARE(inDialog->styleSheet(), onForm->styleSheet());
             QCOMPARE(inDialog->height(), onForm->height());
+        }
+    }
+
+    // Their sizes were once left unscaled: at 2.0 the title and the buttons'
+    // captions were half the size of the form's text.
+    void titleAndButtonCaptionsFollowTheDpiFactor_data()
+    {
+        QTest::addColumn<double>("factor");
+        QTest::newRow("1.0") << 1.0;
+        QTest::newRow("1.5") << 1.5;
+        QTest::newRow("2.0") << 2.0;
+    }
+    void titleAndButtonCaptionsFollowTheDpiFactor()
+    {
+        QFETCH(double, factor);
+        const DpiFactor scale(factor);
+        EditConnectionInfoDialog dialog;
+        dialog.ensurePolished();
+        const QList<QLabel *> labels = dialog.findChildren<QLabel *>();
+        const auto title = std::find_if(labels.begin(), labels.end(), [](const QLabel *label) {
+            return label->text() == QStringLiteral("Edit connection information");
+        });
+        QVERIFY(title != labels.end());
+        (*title)->ensurePolished();
+        QCOMPARE((*title)->font().pixelSize(), int(17 * factor));
+        for (const char *name : {"cancel", "ok"}) {
+            QPushButton *captioned = button(dialog, name);
+            QVERIFY2(captioned, name);
+            captioned->ensurePolished();
+            QCOMPARE(captioned->font().pixelSize(), int(13 * factor));
         }
     }
 

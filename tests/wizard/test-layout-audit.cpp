@@ -15,6 +15,7 @@
 #include "agent-ui-fixture.h"
 #include "aerum-connect-page.h"
 #include "aerum-loading-frame.h"
+#include "dpi-factor.h"
 #include "layout-audit.h"
 #include "ldap-info-page.h"
 #include "modal-rescue.h"
@@ -181,7 +182,7 @@ private slots:
     {
         QFETCH(QString, fault);
         QFETCH(QString, expected);
-        DPIinfo::getInstance().setDPI(1.0);
+        const DpiFactor scale(1.0);
         QWidget window;
         window.resize(400, 300);
         auto *layout = new QVBoxLayout(&window);
@@ -239,7 +240,7 @@ private slots:
     {
         QFETCH(double, factor);
         QFETCH(QString, language);
-        DPIinfo::getInstance().setDPI(factor);
+        const DpiFactor scale(factor);
         const std::unique_ptr<QTranslator> translator = installUiLanguage(language);
         // Point sizes grow with the screen's DPI as pixel sizes do with the factor.
         QFont font = QApplication::font();
@@ -279,7 +280,7 @@ private slots:
     void warningOnAPageNeverShownSeesFittedCaptions()
     {
         QFETCH(bool, ldapPage);
-        DPIinfo::getInstance().setDPI(1.0);
+        const DpiFactor scale(1.0);
         const std::unique_ptr<QTranslator> translator = installUiLanguage(QStringLiteral("fre"));
         std::unique_ptr<QWidget> page;
         if (ldapPage)
@@ -302,7 +303,6 @@ private slots:
         QVERIFY(fitted >= 2);
     }
 
-    void cleanupTestCase() { DPIinfo::getInstance().setDPI(1.0); }
 };
 
 LODESTAR_TEST_MAIN(TestLayoutAudit)

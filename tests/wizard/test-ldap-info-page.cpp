@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "agent-ui-fixture.h"
+#include "dpi-factor.h"
 #include "global-connecter.h"
 #include "ldap-info-page.h"
 
@@ -31,13 +32,6 @@ QString sheet(const char *key)
 {
     return getStyleSheet(key, false);
 }
-
-// Resets the factor even when a check fails halfway.
-struct DpiFactor
-{
-    explicit DpiFactor(double factor) { DPIinfo::getInstance().setDPI(factor); }
-    ~DpiFactor() { DPIinfo::getInstance().setDPI(1.0); }
-};
 
 } // namespace
 

@@ -21,6 +21,8 @@ using namespace PageParts;
 
 namespace {
 
+// Scaled like every other size, so that at a high DPI factor the buttons'
+// captions keep their proportion to the form's text.
 const char *const kButtonShape =
     "QPushButton { border-radius: 16px; font-family: 'Roboto'; font-size: 13px; font-weight: 600; }";
 
@@ -44,7 +46,8 @@ QHBoxLayout *fieldRow(QLabel *label, QLineEdit *edit)
 
 QPushButton *cardButton(QWidget *parent, int stringIndex, const char *styleKey)
 {
-    QPushButton *button = captionButton(parent, stringIndex, getStyleSheet(styleKey, false) + kButtonShape, 100, 32);
+    const QString sheet = getStyleSheet(styleKey, false) + DPIinfo::getInstance().getScaledStyleSheet(kButtonShape);
+    QPushButton *button = captionButton(parent, stringIndex, sheet, 100, 32);
     fitToCaption(button, 100);
     return button;
 }
@@ -70,7 +73,8 @@ EditConnectionInfoDialog::EditConnectionInfoDialog(QWidget *parent)
     // The card's widgets are created on it in reading order, which is also
     // the order of the focus chain and of the screen reader.
     titleLabel = new QLabel(uiString(UiText::EditConnectionInfo), card);
-    titleLabel->setStyleSheet(QStringLiteral("font-family: 'Roboto'; font-size: 17px; font-weight: 600;"));
+    titleLabel->setStyleSheet(
+        dpi.getScaledStyleSheet(QStringLiteral("font-family: 'Roboto'; font-size: 17px; font-weight: 600;")));
     titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     descriptionLabel = new QLabel(uiString(UiText::EditConnectionInfoDesc), card);
