@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "ctl-runner.h"
@@ -493,6 +494,58 @@ private slots:
         QVERIFY(!result.err.contains(kPassword));
         // A refused file is never sent.
         QCOMPARE(setup.simulator.output().contains("request: set_ldap_info"), exitCode == 0);
+    }
+
+    // Whoever may write the log folder aims a link named ctl.txt at a file
+    // that only root may write. Run as root (as CI runs), only lodestar-ctl's
+    // own care keeps that file whole, since permissions stop nothing there;
+    // run as another user the file is that user's own, and the same care is
+    // shown. A folder that every user may write to is not logged into at
+    // all unless it is sticky. The command does its work either way.
+    void theLogCannotBeTurnedAgainstItsOwner_data()
+    {
+        QTest::addColumn<bool>("linkAsLog");
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<bool>("logged");
+        QTest::newRow("link named ctl.txt") << true << 0755 << false << false;
+        QTest::newRow("folder writable by every user") << false << 0777 << true << false;
+        QTest::newRow("sticky folder writable by every user") << false << 01777 << false << true;
+    }
+    void theLogCannotBeTurnedAgainstItsOwner()
+    {
+        QFETCH(bool, linkAsLog);
+        QFETCH(int, folderMode);
+        QFETCH(bool, refused);
+        QFETCH(bool, logged);
+        Setup setup;
+        const QString folder = setup.simulator.dataDir() + "/log/ui";
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath("root-only");
+        {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("precious\n");
+        }
+        QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner));
+        if (linkAsLog)
+            QVERIFY(QFile::link(target, folder + "/ctl.txt"));
+        QVERIFY(setup.simulator.start());
+
+        const CtlRunner::Result result = setup.ctl.run({"status", "--json"});
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(jsonOf(result.out)["state"].toString(), QStringLiteral("ldap_settings_required"));
+        QFile kept(target);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("precious\n"));
+        QCOMPARE(result.err, refused ? "lodestar-ctl: the log folder " + folder
+                                           + " can be written by every user and is not sticky: nothing is logged\n"
+                                     : QString());
+        QCOMPARE(setup.ctl.logText().contains("status: exit 0"), logged);
+        if (logged)
+            QVERIFY(!(QFileInfo(folder + "/ctl.txt").permissions() & (QFile::ReadGroup | QFile::ReadOther)));
     }
 };
 
