@@ -10,6 +10,8 @@ QByteArray reasonPhrase(int status)
     switch (status) {
     case 200:
         return "OK";
+    case 301:
+        return "Moved Permanently";
     case 404:
         return "Not Found";
     default:
@@ -54,6 +56,14 @@ void LoopbackHttpServer::setResponse(const QString &path, const Response &respon
     responses.insert(path, response);
 }
 
+void LoopbackHttpServer::setRedirect(const QString &path, const QUrl &target)
+{
+    Response response;
+    response.status = 301;
+    response.headers.append({"Location", target.toEncoded()});
+    responses.insert(path, response);
+}
+
 int LoopbackHttpServer::requestCount(const QString &path) const
 {
     int count = 0;
@@ -91,11 +101,30 @@ void LoopbackHttpServer::answer(QTcpSocket *socket, const QString &path)
         socket->close();
         return;
     }
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status)
+                      + "\r\nContent-Type: " + response.contentType + "\r\nConnection: close\r\n";
+    for (const auto &header : response.headers)
+        head += header.first + ": " + header.second + "\r\n";
+    if (response.behaviour == Behaviour::Endless) {
+        // Without a length the body ends only when the connection does.
+        socket->write(head + "\r\n");
+        sendEndlessly(socket, response.body);
+        return;
+    }
     const qint64 length = response.announcedLength >= 0 ? response.announcedLength : response.body.size();
-    QByteArray reply = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status)
-                       + "\r\nContent-Type: " + response.contentType + "\r\nContent-Length: "
-                       + QByteArray::number(length) + "\r\nConnection: close\r\n\r\n" + response.body;
-    socket->write(reply);
+    socket->write(head + "Content-Length: " + QByteArray::number(length) + "\r\n\r\n" + response.body);
     if (length <= response.body.size())
         socket->disconnectFromHost();
+}
+
+void LoopbackHttpServer::sendEndlessly(QTcpSocket *socket, const QByteArray &body)
+{
+    // Topped up as it drains, so that the server itself holds little.
+    const auto topUp = [socket, body] {
+        while (!body.isEmpty() && socket->state() == QAbstractSocket::ConnectedState
+               && socket->bytesToWrite() < 1024 * 1024)
+            socket->write(body);
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, topUp);
+    topUp();
 }

@@ -12,7 +12,8 @@ class QTcpSocket;
 // An HTTP/1.1 server on 127.0.0.1 that answers GET requests from a table of
 // paths, one request per connection. It records every request target, so
 // tests can count requests and read their queries, and it can misbehave on
-// purpose: stall without an answer, or close the connection unanswered.
+// purpose: stall without an answer, close the connection unanswered, or send
+// a body that never ends.
 class LoopbackHttpServer : public QObject
 {
     Q_OBJECT
@@ -23,6 +24,9 @@ public:
         Stall,
         // Reads the request and closes the connection.
         Close,
+        // Sends the body over and over, without a length, until the client
+        // goes away.
+        Endless,
     };
 
     struct Response
@@ -34,6 +38,8 @@ public:
         // The Content-Length sent, when not the body's size; a larger one
         // leaves the connection open after the body, as if more were coming.
         qint64 announcedLength = -1;
+        // Further header lines, such as Location or Content-Encoding.
+        QList<QPair<QByteArray, QByteArray>> headers;
     };
 
     explicit LoopbackHttpServer(QObject *parent = nullptr);
@@ -47,6 +53,8 @@ public:
 
     // What a path (without query) answers; paths not set answer 404.
     void setResponse(const QString &path, const Response &response);
+    // A redirect (status 301) of `path` to `target`.
+    void setRedirect(const QString &path, const QUrl &target);
 
     // Every request target (path and query) in the order they came.
     QStringList requests() const { return targets; }
@@ -59,6 +67,7 @@ signals:
 private:
     void readRequest(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const QString &path);
+    void sendEndlessly(QTcpSocket *socket, const QByteArray &body);
 
     QTcpServer server;
     QMap<QString, Response> responses;
