@@ -7,7 +7,7 @@ LODESTAR_BUILD=${LODESTAR_BUILD:-$LODESTAR_ROOT/build}
 lodestar_packages=(
     cmake g++ make pkg-config
     qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev
-    libjsoncpp-dev libfontconfig-dev
+    libjsoncpp-dev libfontconfig-dev zlib1g-dev
     xvfb xauth xdotool imagemagick xcompmgr
     dbus-daemon at-spi2-core python3-pyatspi
     fonts-dejavu-core fonts-urw-base35

@@ -1,5 +1,6 @@
 #include "help/browser-window.h"
 
+#include "help/bounded-reply.h"
 #include "help/html-text-browser.h"
 #include "services/dpi-info.h"
 #include "services/style-manager.h"
@@ -72,11 +73,11 @@ void BrowserWindow::query()
     timer->start();
     // Only the latest load may show its page or stop the timer: an older one
     // still running is given up.
-    QPointer<QNetworkReply> older = currentReply;
-    currentReply = networkManager->get(QNetworkRequest(url));
-    connect(this, &BrowserWindow::sigAbortRequest, currentReply, &QNetworkReply::abort);
+    QPointer<BoundedReply> older = currentLoad;
+    currentLoad = new BoundedReply(networkManager, url, maxPageSize, "Help page");
+    connect(this, &BrowserWindow::sigAbortRequest, currentLoad->reply(), &QNetworkReply::abort);
     if (older)
-        older->abort();
+        older->reply()->abort();
 }
 
 void BrowserWindow::slotQueryTimeout()
@@ -87,15 +88,16 @@ void BrowserWindow::slotQueryTimeout()
 void BrowserWindow::slotReceiveReply(QNetworkReply *reply)
 {
     reply->deleteLater();
-    if (reply != currentReply)
+    if (!currentLoad || reply != currentLoad->reply())
         return;
-    currentReply = nullptr;
+    BoundedReply *load = currentLoad;
+    currentLoad = nullptr;
     timer->stop();
-    if (reply->error() != QNetworkReply::NoError) {
+    if (!load->succeeded()) {
         fallbackOffline();
         return;
     }
-    showContent(QString::fromUtf8(reply->readAll()));
+    showContent(QString::fromUtf8(load->body()));
 }
 
 void BrowserWindow::fallbackOffline()

@@ -6,18 +6,22 @@
 #include <QPointer>
 #include <QUrl>
 
+class BoundedReply;
 class HtmlTextBrowser;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QTimer;
 
 // An application-modal window that downloads one HTML page and shows it,
-// giving up after a time-out (10 seconds unless set otherwise).
+// giving up after a time-out (10 seconds unless set otherwise). A page larger
+// than maxPageSize, one sent compressed, or one that ends in anything but a
+// success after its redirects (see BoundedReply) counts as not fetched.
 class ORVAKIT_EXPORT BrowserWindow : public QDialog
 {
     Q_OBJECT
 public:
     static constexpr int defaultQueryTimeout = 10000;
+    static constexpr qint64 maxPageSize = 4 * 1024 * 1024;
 
     explicit BrowserWindow(QWidget *parent = nullptr);
     ~BrowserWindow() override;
@@ -52,7 +56,8 @@ private:
     void query();
 
     QUrl url;
-    QPointer<QNetworkReply> currentReply;
+    // The latest load; an older one still running is no longer looked at.
+    QPointer<BoundedReply> currentLoad;
     QNetworkAccessManager *networkManager;
     QTimer *timer;
     HtmlTextBrowser *browser;

@@ -1,12 +1,13 @@
 #include "help/html-text-browser.h"
 
 #include "help/image-downloader.h"
+#include "help/picture-decoder.h"
 #include "help/picture-folder.h"
 #include "help/plain-file-name.h"
 #include "services/debug-message.h"
 
 #include <QDesktopServices>
-#include <QFile>
+#include <QNetworkAccessManager>
 #include <QScrollBar>
 #include <QSet>
 
@@ -20,6 +21,8 @@ const QString sourceOpening = QStringLiteral("src=\"");
 HtmlTextBrowser::HtmlTextBrowser(QWidget *parent)
     : QTextBrowser(parent)
     , imageSizeLimit(ImageDownloader::defaultSizeLimit)
+    , imageTimeLimit(ImageDownloader::defaultTimeLimit)
+    , pictures(std::make_unique<PictureDecoder>())
 {
     // Every link passes openLink(): Qt's own handling would open any scheme.
     setOpenLinks(false);
@@ -29,6 +32,7 @@ HtmlTextBrowser::HtmlTextBrowser(QWidget *parent)
         pageText.clear();
         baseUrl.clear();
         pictureFolder.clear();
+        pictures->clear();
     });
 }
 
@@ -42,6 +46,7 @@ void HtmlTextBrowser::setHtmlContent(const QString &html)
     pageText = html;
     baseUrl.clear();
     pictureFolder.clear();
+    pictures->clear();
     if (!Qt::mightBeRichText(html)) {
         setText(html);
         return;
@@ -52,10 +57,19 @@ void HtmlTextBrowser::setHtmlContent(const QString &html)
         setText(html);
         return;
     }
-    baseUrl = html.mid(base + baseOpening.size(), baseEnd - base - baseOpening.size());
+    const QString address = html.mid(base + baseOpening.size(), baseEnd - base - baseOpening.size());
+    // Any other scheme would have local files, or worse, copied as pictures.
+    const QString scheme = QUrl(address).scheme();
+    if (scheme != "http" && scheme != "https") {
+        qCWarning(debugMessage) << "Base address ignored, only http and https count:" << address;
+        setText(html);
+        return;
+    }
+    baseUrl = address;
 
     const QString folder = helpPictureFolder();
     if (!folder.isEmpty()) {
+        prunePictureFolder(folder);
         pictureFolder = folder;
         QStringList paths = searchPaths();
         paths.removeAll(folder);
@@ -79,6 +93,10 @@ void HtmlTextBrowser::startDownloads(const QString &html, int from, const QStrin
         const QString s = html.mid(source + sourceOpening.size(), sourceEnd - source - sourceOpening.size());
         if (seen.contains(s))
             continue;
+        if (seen.size() == maxPicturesPerPage) {
+            qCWarning(debugMessage) << "Only the first" << maxPicturesPerPage << "pictures of the page are downloaded";
+            return;
+        }
         seen.insert(s);
         const QString url = baseUrl + s;
         if (downloads.contains(url))
@@ -88,7 +106,9 @@ void HtmlTextBrowser::startDownloads(const QString &html, int from, const QStrin
             qCWarning(debugMessage) << "Picture not downloaded, its source names no plain file:" << s;
             continue;
         }
-        auto *downloader = new ImageDownloader(url, folder + '/' + file, imageSizeLimit);
+        if (!networkManager)
+            networkManager = new QNetworkAccessManager(this);
+        auto *downloader = new ImageDownloader(networkManager, url, folder + '/' + file, imageSizeLimit, imageTimeLimit);
         connect(downloader, &ImageDownloader::sigDownloadFinish, this, &HtmlTextBrowser::slotDownloadFinished);
         downloads.insert(url, downloader);
     }
@@ -104,12 +124,20 @@ void HtmlTextBrowser::setImageSizeLimit(qint64 bytes)
     imageSizeLimit = bytes;
 }
 
+void HtmlTextBrowser::setImageTimeLimit(int milliseconds)
+{
+    imageTimeLimit = milliseconds;
+}
+
 void HtmlTextBrowser::slotDownloadFinished(QString url, int res)
 {
-    // A picture that did not come is shown as missing; nothing more to do.
-    Q_UNUSED(res)
-    if (ImageDownloader *downloader = downloads.take(url))
+    // A picture that did not come is shown as missing, or as the copy it
+    // would have replaced.
+    if (ImageDownloader *downloader = downloads.take(url)) {
+        if (res == 0)
+            pictures->forget(downloader->getSavePath());
         downloader->deleteLater();
+    }
     reload();
 }
 
@@ -133,10 +161,10 @@ QVariant HtmlTextBrowser::loadResource(int type, const QUrl &name)
     // one its downloads were saved under, by the name they were saved as.
     if (type == QTextDocument::ImageResource && !baseUrl.isEmpty()) {
         const QString file = name.isRelative() ? plainFileName(name.toString()) : QString();
-        QFile picture(pictureFolder + '/' + file);
-        if (pictureFolder.isEmpty() || file.isEmpty() || !picture.open(QIODevice::ReadOnly))
+        if (pictureFolder.isEmpty() || file.isEmpty())
             return QVariant();
-        return picture.readAll();
+        const QPixmap picture = pictures->picture(pictureFolder + '/' + file);
+        return picture.isNull() ? QVariant() : QVariant(picture);
     }
     return QTextBrowser::loadResource(type, name);
 }

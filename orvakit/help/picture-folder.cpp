@@ -3,6 +3,7 @@
 #include "help/owned-by-user.h"
 #include "services/debug-message.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -54,4 +55,19 @@ QString helpPictureFolder()
             return QString();
     }
     return folder;
+}
+
+void prunePictureFolder(const QString &folder)
+{
+    const QDateTime oldestKept = QDateTime::currentDateTimeUtc().addSecs(-maxHelpPictureAgeSeconds);
+    qint64 kept = 0;
+    // Newest first, so that what goes past the size is the oldest.
+    const QFileInfoList files =
+        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Time);
+    for (const QFileInfo &file : files) {
+        if (file.lastModified() >= oldestKept && kept + file.size() <= maxHelpPictureFolderBytes)
+            kept += file.size();
+        else if (!QFile::remove(file.filePath()))
+            qCWarning(debugMessage) << "Cannot remove the old help picture" << file.filePath();
+    }
 }

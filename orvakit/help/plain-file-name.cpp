@@ -6,9 +6,12 @@ namespace {
 
 bool isReservedOnWindows(const QString &name)
 {
-    // Windows opens the device for these whatever extension follows.
-    static const QRegularExpression device("^(con|prn|aux|nul|com[0-9]|lpt[0-9])(\\..*)?$",
-                                           QRegularExpression::CaseInsensitiveOption);
+    // Windows opens the device for these whatever extension follows, also
+    // with spaces before it ("CON .png"); it counts the superscript digits
+    // ¹²³ as digits of COM and LPT.
+    static const QRegularExpression device(
+        "^(con|prn|aux|nul|conin\\$|conout\\$|(com|lpt)[0-9\\x{b9}\\x{b2}\\x{b3}]) *(\\..*)?$",
+        QRegularExpression::CaseInsensitiveOption);
     return device.match(name).hasMatch();
 }
 

@@ -5,9 +5,12 @@
 
 #include "help/html-text-browser.h"
 #include "help/image-downloader.h"
+#include "help/picture-folder.h"
+#include "hostile-payloads.h"
 #include "loopback-http-server.h"
 
 #include <QDesktopServices>
+#include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
@@ -120,6 +123,13 @@ private slots:
         QTest::newRow("base without its closing quote")
             << "<html><body><p>Help</p><img src=a.png><base href=\"http://127.0.0.1/kb/></body></html>";
         QTest::newRow("plain text") << "Help: see picture a.png";
+        // Local files would be copied into the picture folder.
+        QTest::newRow("file base") << "<html><head><base href=\"file:///etc/\"></head><body><p>Help</p>"
+                                      "<img src=\"hostname\"></body></html>";
+        QTest::newRow("ftp base") << "<html><head><base href=\"ftp://127.0.0.1/kb/\"></head><body><p>Help</p>"
+                                     "<img src=\"a.png\"></body></html>";
+        QTest::newRow("base without a scheme") << "<html><head><base href=\"/kb/\"></head><body><p>Help</p>"
+                                                  "<img src=\"a.png\"></body></html>";
     }
     void pageWithoutBaseStartsNoDownloads()
     {
@@ -157,6 +167,106 @@ private slots:
         QVERIFY(browser.toPlainText().contains("Bottom"));
     }
 
+    // The page is shown again after each picture; the pictures already in
+    // are not decoded again for it.
+    void picturesAreDecodedOnce()
+    {
+        server->setResponse("/kb/a.png", picture(png(40, 40)));
+        Response stalled;
+        stalled.behaviour = LoopbackHttpServer::Behaviour::Stall;
+        server->setResponse("/kb/b.png", stalled);
+        HtmlTextBrowser browser;
+        browser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&browser));
+        browser.setHtmlContent(pageWithPictures(base(), {"a.png", "b.png"}));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.pendingDownloads(), QStringList{base() + "b.png"}, settleLimit);
+        const auto shown = [&] {
+            return browser.document()->resource(QTextDocument::ImageResource, QUrl("a.png")).value<QPixmap>();
+        };
+        const QPixmap first = shown();
+        QVERIFY(!first.isNull());
+        // Ends the stalled picture, which shows the page again.
+        delete server;
+        server = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(browser.pendingDownloads().isEmpty(), settleLimit);
+        QCOMPARE(shown().cacheKey(), first.cacheKey());
+    }
+
+    // Pictures already in the folder (from an earlier page, or put there) are
+    // decoded only within the bounds: each, and the page's together.
+    void decodedPicturesAreBounded()
+    {
+        QVERIFY(QDir().mkpath(pictureFolder()));
+        const auto plant = [&](const QString &name, const QByteArray &bytes) {
+            QFile file(pictureFolder() + '/' + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        // 100 MB decoded.
+        plant("huge.png", blackPng(5000, 5000));
+        // 36 MB each decoded: three fit in a page's bound, four do not.
+        const QByteArray large = blackPng(3000, 3000);
+        const QStringList sources{"huge.png", "l1.png", "l2.png", "l3.png", "l4.png"};
+        for (const QString &name : sources.mid(1))
+            plant(name, large);
+        DebugMessages messages;
+        HtmlTextBrowser browser;
+        browser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&browser));
+        // The server has none of them: the planted ones stay.
+        browser.setHtmlContent(pageWithPictures(base(), sources));
+        QTRY_VERIFY_WITH_TIMEOUT(browser.pendingDownloads().isEmpty(), settleLimit);
+        QStringList decoded;
+        for (const QString &name : sources) {
+            if (!browser.document()->resource(QTextDocument::ImageResource, QUrl(name)).value<QPixmap>().isNull())
+                decoded << name;
+        }
+        QCOMPARE(decoded, (QStringList{"l1.png", "l2.png", "l3.png"}));
+        QCOMPARE(warningsNaming(messages, "Picture refused").size(), 2);
+    }
+
+    // Pictures older than a day go, then the oldest past the folder's size,
+    // when a page with pictures is shown.
+    void pictureFolderIsPruned()
+    {
+        QVERIFY(QDir().mkpath(pictureFolder()));
+        const QDateTime now = QDateTime::currentDateTime();
+        const qint64 third = maxHelpPictureFolderBytes * 4 / 10;
+        const QList<QPair<QString, QDateTime>> files{
+            {"yesterday.png", now.addSecs(-maxHelpPictureAgeSeconds - 60)},
+            {"third-newest.png", now.addSecs(-3 * 3600)},
+            {"second-newest.png", now.addSecs(-2 * 3600)},
+            {"newest.png", now.addSecs(-3600)},
+        };
+        for (const auto &entry : files) {
+            QFile file(pictureFolder() + '/' + entry.first);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            // Sparse: the size counts, the disk is spared.
+            QVERIFY(file.resize(third));
+            QVERIFY(file.setFileTime(entry.second, QFileDevice::FileModificationTime));
+        }
+        server->setResponse("/kb/a.png", picture(png(8, 8)));
+        HtmlTextBrowser browser;
+        browser.setHtmlContent(pageWithPictures(base(), {"a.png"}));
+        QTRY_VERIFY_WITH_TIMEOUT(browser.pendingDownloads().isEmpty(), settleLimit);
+        QDir folder(pictureFolder());
+        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{"a.png", "newest.png", "second-newest.png"}));
+    }
+
+    void pictureBehindRedirectIsFetched()
+    {
+        const QByteArray bytes = png(8, 8);
+        server->setRedirect("/kb/a.png", server->url("/cdn/a.png"));
+        server->setResponse("/cdn/a.png", picture(bytes));
+        HtmlTextBrowser browser;
+        browser.setHtmlContent(pageWithPictures(base(), {"a.png"}));
+        QTRY_VERIFY_WITH_TIMEOUT(browser.pendingDownloads().isEmpty(), settleLimit);
+        QFile saved(pictureFolder() + "/a.png");
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), bytes);
+    }
+
     void failedPictureLeavesNoFile_data()
     {
         QTest::addColumn<QString>("failure");
@@ -165,6 +275,13 @@ private slots:
         QTest::newRow("connection refused") << "refused";
         QTest::newRow("announced larger than the limit") << "announced";
         QTest::newRow("sent larger than the limit") << "sent";
+        // Pictures are asked for uncompressed: a small compressed body can
+        // unpack to gigabytes before any limit of ours sees it.
+        QTest::newRow("sent compressed although asked not to") << "gzip";
+        QTest::newRow("not in within the time limit") << "stall";
+        QTest::newRow("redirected to a local file") << "local";
+        QTest::newRow("not a picture") << "text";
+        QTest::newRow("too large once decoded") << "huge";
     }
     void failedPictureLeavesNoFile()
     {
@@ -182,8 +299,23 @@ private slots:
         } else if (failure == "sent") {
             response.body = QByteArray(5000, 'x');
             browser.setImageSizeLimit(1000);
+        } else if (failure == "gzip") {
+            response.body = gzippedZeros(100 * 1000);
+            response.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
+        } else if (failure == "stall") {
+            response.behaviour = LoopbackHttpServer::Behaviour::Stall;
+            browser.setImageTimeLimit(50);
+        } else if (failure == "local") {
+            QFile local(cache.filePath("local.png"));
+            QVERIFY(local.open(QIODevice::WriteOnly));
+            local.write(png(8, 8));
+            server->setRedirect("/kb/a.png", QUrl::fromLocalFile(local.fileName()));
+        } else if (failure == "text") {
+            response.body = "<html><body>Not a picture</body></html>";
+        } else if (failure == "huge") {
+            response.body = blackPng(5000, 5000);
         }
-        if (failure != "404")
+        if (failure != "404" && failure != "local")
             server->setResponse("/kb/a.png", response);
 
         browser.setHtmlContent(pageWithPictures(pageBase, {"a.png"}));
@@ -211,7 +343,8 @@ private slots:
         server->setResponse("/a.png", picture(bytes));
         const QString url = server->url("/a.png").toString();
 
-        ImageDownloader downloader(url, folder.filePath(savePath));
+        QNetworkAccessManager manager;
+        ImageDownloader downloader(&manager, url, folder.filePath(savePath));
         QSignalSpy finished(&downloader, &ImageDownloader::sigDownloadFinish);
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, settleLimit);
         QCOMPARE(finished.at(0).at(0).toString(), url);
@@ -236,6 +369,12 @@ private slots:
         QTest::newRow("pipe") << "evil|1.png";
         QTest::newRow("control character") << "evil\t.png";
         QTest::newRow("Windows device") << "img/CON.png";
+        QTest::newRow("Windows device, spaces before the extension") << "img/CON .png";
+        QTest::newRow("COM with superscript one") << "img/COM\u00b9.png";
+        QTest::newRow("LPT with superscript three") << "lpt\u00b3";
+        QTest::newRow("LPT with superscript two") << "LPT\u00b2.txt";
+        QTest::newRow("console input") << "CONIN$";
+        QTest::newRow("console output") << "conout$.png";
         QTest::newRow("trailing dot") << "evil.png.";
         QTest::newRow("trailing space") << "evil.png ";
         QTest::newRow("too long") << QString(256, 'e');
