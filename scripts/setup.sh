@@ -11,6 +11,9 @@ lodestar_packages=(
     xvfb xauth xdotool imagemagick xcompmgr
     dbus-daemon at-spi2-core python3-pyatspi
     fonts-dejavu-core fonts-urw-base35
+    # Thai and CJK glyphs, so that the layout audit measures real text in
+    # those languages instead of empty boxes or whatever fallback is around.
+    fonts-thai-tlwg fonts-noto-cjk
 )
 
 # The Windows build and its tests (scripts/test): the MinGW-w64 cross compiler

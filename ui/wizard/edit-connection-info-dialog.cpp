@@ -108,7 +108,9 @@ EditConnectionInfoDialog::EditConnectionInfoDialog(QWidget *parent)
     warningLabel->setObjectName(QStringLiteral("warning"));
     warningLabel->setAlignment(Qt::AlignCenter);
     applyStyle(warningLabel, "warning_label");
-    warningLabel->setFixedHeight(dpi.scaled(24));
+    // At least one line of its text: a Thai line is taller than 24.
+    warningLabel->ensurePolished();
+    warningLabel->setFixedHeight(qMax(dpi.scaled(24), warningLabel->sizeHint().height()));
     // The row keeps its height while hidden, so the buttons never move.
     QSizePolicy keepSpace = warningLabel->sizePolicy();
     keepSpace.setRetainSizeWhenHidden(true);

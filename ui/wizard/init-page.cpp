@@ -14,10 +14,9 @@ namespace {
 
 QLabel *textLabel(QWidget *parent, int stringIndex, const char *styleKey, int height)
 {
-    const DPIinfo &dpi = DPIinfo::getInstance();
     auto *label = new QLabel(uiString(stringIndex), parent);
     applyStyle(label, styleKey);
-    label->setFixedSize(dpi.scaled(600), dpi.scaled(height));
+    growWithText(label, 600, height);
     label->setAlignment(Qt::AlignCenter);
     return label;
 }

@@ -72,7 +72,8 @@ QLabel *SummaryPage::addTitle(const QString &text, int height)
     const DPIinfo &dpi = DPIinfo::getInstance();
     auto *title = new QLabel(text, this);
     applyStyle(title, "summary_success_info");
-    title->setFixedSize(dpi.scaled(600), dpi.scaled(height));
+    // Taller where a script's line is: Thai at 1.25 needs 41 of 40 pixels.
+    growWithText(title, 600, height);
     title->setAlignment(Qt::AlignCenter);
     layoutOf(this)->addSpacing(dpi.scaled(12));
     layoutOf(this)->addLayout(alignedRow(title));
