@@ -39,6 +39,7 @@ private slots:
             "sigQueryServiceDone(const QObject*,Json::Value)",
             "sigQueryServiceFailed(cmError)",
             "sigQueryServiceUnavailable(const QObject*)",
+            "sigQueryServiceAnswered(const QObject*)",
         };
         const QMetaObject &meta = GlobalConnecter::staticMetaObject;
         QStringList actual;

@@ -73,6 +73,8 @@ public:
                          [this](const QObject *sender) {
                              outcomes.push_back({Outcome::Unavailable, sender, {}, cmUnavailable});
                          });
+        QObject::connect(hub, &GlobalConnecter::sigQueryServiceAnswered, &listener,
+                         [this](const QObject *sender) { answered.push_back(sender); });
     }
     ~Channel()
     {
@@ -89,6 +91,8 @@ public:
     void interrupt() { communicator->interrupt(); }
 
     std::vector<Outcome> outcomes;
+    // The requester of each exchange that has ended, whatever its result.
+    std::vector<const QObject *> answered;
     QObject listener;
 
 private:
@@ -255,6 +259,10 @@ private slots:
         }
         // One line for each failed exchange, nothing for a good one.
         QCOMPARE(log.text().count('\n'), kind == Outcome::Failed ? 2 : 0);
+        // Each exchange ends with its requester told, a failure too.
+        QTRY_COMPARE(channel.answered.size(), std::size_t(2));
+        QCOMPARE(channel.answered[0], &channel.listener);
+        QCOMPARE(channel.answered[1], &channel.listener);
     }
 
     // Each costs one exchange, given up within its budget and without
@@ -298,6 +306,7 @@ private slots:
             QCOMPARE(channel.outcomes[i].kind, Outcome::Unavailable);
         }
         QCOMPARE(peer.connections(), 2);
+        QTRY_COMPARE(channel.answered.size(), std::size_t(2));
         QCOMPARE(log.count(logged), 2);
         QCOMPARE(log.count("recv failed or channel closed (-1)\n"), 2);
         // A reply is at most 4 MiB: far below this, far above it without the cap.

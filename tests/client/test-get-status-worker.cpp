@@ -38,6 +38,7 @@ public slots:
             m_arrivals.append({sender, request, QThread::currentThread()});
         }
         emit GlobalConnecter::getInstance()->sigQueryServiceUnavailable(sender);
+        emit GlobalConnecter::getInstance()->sigQueryServiceAnswered(sender);
     }
 
 private:
@@ -91,7 +92,7 @@ private slots:
         QObject context;
         connect(GlobalConnecter::getInstance(), &GlobalConnecter::sigQueryService, &context, [&] { ++requests; });
         GetStatusWorker worker(nullptr, 50);
-        emit GlobalConnecter::getInstance()->sigQueryServiceDone(&worker, Json::Value());
+        emit GlobalConnecter::getInstance()->sigQueryServiceAnswered(&worker);
         worker.startPolling();
         const QTimer *timer = worker.pollingTimer();
         // Nothing runs while the timer falls due; a restart would put it off again.
@@ -106,19 +107,13 @@ private slots:
     // for in turn, the agent's exit too. Only the worker's own request counts.
     void ticksWhileTheRequestIsOutAreSkipped_data()
     {
-        QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("ownRequest");
         QTest::addColumn<int>("requests");
-        QTest::newRow("its reply") << "done" << true << 2;
-        QTest::newRow("its request lost") << "unavailable" << true << 2;
-        // A failure names no requester: it may have been the worker's.
-        QTest::newRow("a failure") << "failed" << false << 2;
-        QTest::newRow("another's reply") << "done" << false << 1;
-        QTest::newRow("another's request lost") << "unavailable" << false << 1;
+        QTest::newRow("its request answered") << true << 2;
+        QTest::newRow("another's request answered") << false << 1;
     }
     void ticksWhileTheRequestIsOutAreSkipped()
     {
-        QFETCH(QString, answer);
         QFETCH(bool, ownRequest);
         QFETCH(int, requests);
         int sent = 0;
@@ -132,13 +127,7 @@ private slots:
         QCOMPARE(sent, 1);
 
         QObject stranger;
-        const QObject *sender = ownRequest ? static_cast<const QObject *>(&worker) : &stranger;
-        if (answer == "done")
-            emit hub->sigQueryServiceDone(sender, Json::Value());
-        else if (answer == "unavailable")
-            emit hub->sigQueryServiceUnavailable(sender);
-        else
-            emit hub->sigQueryServiceFailed(cmParseFailed);
+        emit hub->sigQueryServiceAnswered(ownRequest ? static_cast<const QObject *>(&worker) : &stranger);
         QTest::qWait(200);
         QCOMPARE(sent, requests);
     }

@@ -34,6 +34,11 @@ signals:
     void sigQueryServiceDone(const QObject *sender, Json::Value response);
     void sigQueryServiceFailed(cmError err);
     void sigQueryServiceUnavailable(const QObject *sender);
+    // Follows the result of every exchange, whatever it was: for a requester
+    // that only needs to know that its request is no longer on its way. No
+    // receiver of it blocks, so it arrives even while a receiver of the
+    // result waits in a box.
+    void sigQueryServiceAnswered(const QObject *sender);
 
 private:
     GlobalConnecter();

@@ -18,6 +18,8 @@ ServiceCommunicator::ServiceCommunicator(QObject *parent) : QObject(parent)
             &GlobalConnecter::sigQueryServiceFailed);
     connect(this, &ServiceCommunicator::sigQueryServiceUnavailable, GlobalConnecter::getInstance(),
             &GlobalConnecter::sigQueryServiceUnavailable);
+    connect(this, &ServiceCommunicator::sigQueryServiceAnswered, GlobalConnecter::getInstance(),
+            &GlobalConnecter::sigQueryServiceAnswered);
 }
 
 void ServiceCommunicator::setMaxWaits(int waits)
@@ -47,6 +49,7 @@ void ServiceCommunicator::slotQueryService(const QObject *sender, Json::Value re
         emit sigQueryServiceFailed(code);
     else
         emit sigQueryServiceDone(sender, response);
+    emit sigQueryServiceAnswered(sender);
 }
 
 cmError ServiceCommunicator::queryService(const Json::Value &request, Json::Value &response)

@@ -34,6 +34,8 @@ signals:
     // Carries the request's sender, as a reply does: a lost request matters
     // to the one who made it.
     void sigQueryServiceUnavailable(const QObject *sender);
+    // After the result signal of every exchange.
+    void sigQueryServiceAnswered(const QObject *sender);
 
 public slots:
     // The reply carries the request's "action", whatever the service put there.

@@ -11,9 +11,8 @@ GetStatusWorker::GetStatusWorker(QObject *parent, int intervalMs)
 {
     GlobalConnecter *hub = GlobalConnecter::getInstance();
     connect(this, &GetStatusWorker::sigQueryService, hub, &GlobalConnecter::sigQueryService);
-    connect(hub, &GlobalConnecter::sigQueryServiceDone, this, &GetStatusWorker::slotQueryServiceAnswered);
-    connect(hub, &GlobalConnecter::sigQueryServiceUnavailable, this, &GetStatusWorker::slotQueryServiceAnswered);
-    connect(hub, &GlobalConnecter::sigQueryServiceFailed, this, &GetStatusWorker::slotQueryServiceFailed);
+    // Not the result signals: their receivers may hold them in a box for long.
+    connect(hub, &GlobalConnecter::sigQueryServiceAnswered, this, &GetStatusWorker::slotQueryServiceAnswered);
     slotQueryServiceStatus();
 }
 
@@ -49,9 +48,3 @@ void GetStatusWorker::slotQueryServiceAnswered(const QObject *sender)
         awaitingReply = false;
 }
 
-// A failure names no requester; taking it as the answer costs at most one
-// request more.
-void GetStatusWorker::slotQueryServiceFailed()
-{
-    awaitingReply = false;
-}

@@ -36,7 +36,6 @@ signals:
 private slots:
     void slotQueryServiceStatus();
     void slotQueryServiceAnswered(const QObject *sender);
-    void slotQueryServiceFailed();
 
 private:
     QTimer *timer = nullptr;
