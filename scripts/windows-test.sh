@@ -1,16 +1,35 @@
 #!/usr/bin/env bash
-# Cross-builds the Windows parts into build-windows/ (tests/windows): those
-# that need no Qt into programs, whose tests then run under Wine, the others
-# against Debian's Qt headers, compiled only. Needs the MinGW-w64 cross
-# compiler and Wine, which scripts/test installs; ctest arguments are passed on.
+# Cross-builds the whole project for Windows into build-windows/ with MinGW-w64
+# against Qt for Windows (scripts/windows-toolchain), then runs its tests under
+# Wine. Needs the MinGW-w64 cross compiler, Wine and Debian's Qt tools, which
+# scripts/test installs; ctest arguments are passed on.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$root/build-windows
 
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$root/tests/windows" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
+prefix=$("$root/scripts/windows-toolchain" | tail -n 1)
+# A build folder configured otherwise (another prefix, or the Qt-free
+# project that was here before) is configured anew.
+if [ ! -f "$build/CMakeCache.txt" ] || ! grep -qx "LODESTAR_WINDOWS_PREFIX:PATH=$prefix" "$build/CMakeCache.txt"; then
+    rm -rf "$build"
+    # lrelease runs on this machine: Debian's, of the same Qt version.
+    cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
+        -DLODESTAR_WINDOWS_PREFIX="$prefix" \
+        -DQt5LinguistTools_DIR=/usr/lib/x86_64-linux-gnu/cmake/Qt5LinguistTools \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
 cmake --build "$build" --parallel "$(nproc)"
+# Built but not run under Wine, each for the reason the README gives
+# ("What runs under Wine").
+left_out=(
+    test-file-logger       # the POSIX log file's bytes; tests/windows has the Windows file's
+    test-orva-locale       # sets a child's language through LC_ALL, which Windows does not read
+    test-get-status-worker # one processEvents() to deliver an overdue timer, which Windows posts later
+    test-orva-tree-widget test-calendar test-product-look test-layout-audit  # Wine's fonts differ
+)
 cd "$build"
-ctest --output-on-failure "$@"
+status=0
+ctest --output-on-failure -E "^($(IFS='|' && echo "${left_out[*]}"))(-[0-9.]+)?\$" "$@" || status=$?
+# Nothing of Wine outlives the run.
+WINEPREFIX=$build/wine-prefix wineserver -k 2>/dev/null || true
+exit $status

@@ -136,7 +136,7 @@ private:
     // with the simulator's round trips on a loaded machine, one may take long.
     std::unique_ptr<ModalRescue> rescue;
 
-    QString endpoint() const { return fixture.dataPath("service.sock"); }
+    QString endpoint() const { return ServiceSimulator::privateEndpoint(fixture.dataPath("service.sock")); }
 
     std::unique_ptr<ServiceSimulator> startSimulator(const QStringList &extraArguments = {})
     {

@@ -71,7 +71,8 @@ private:
         QFile log(m_log);
         const qint64 before = log.size();
         *outcome = decode(decoder, jsonText(replyText.toStdString()));
-        if (!log.open(QIODevice::ReadOnly) || !log.seek(before))
+        // As text: on Windows the log's lines end in "\r\n".
+        if (!log.open(QIODevice::ReadOnly | QIODevice::Text) || !log.seek(before))
             return "<log unreadable>";
         return QString::fromUtf8(log.readAll());
     }

@@ -42,8 +42,9 @@ public:
 
     QString log() const
     {
+        // As text: on Windows the log's lines end in "\r\n".
         QFile file(m_data.filePath("log/ui/ui.txt"));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        return file.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
     QString phaseA() const { return kPhaseA.match(log()).captured(1); }
@@ -119,13 +120,17 @@ private slots:
         QTemporaryDir data;
         QTemporaryDir userData;
         qputenv("LODESTAR_DATA_DIR", data.path().toUtf8());
+        // (XDG_DATA_HOME moves the user's data folder on Linux; Windows
+        // keeps it where the user's profile says.)
         qputenv("XDG_DATA_HOME", userData.path().toUtf8());
+        const QString usersFolder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
         setupPaths();
         qunsetenv("LODESTAR_DATA_DIR");
         qunsetenv("XDG_DATA_HOME");
 
         const QString userDataPath = UIPathManager::getInstance().getPath("user_data_path");
-        QVERIFY2(userDataPath.startsWith(userData.path() + "/"), qPrintable(userDataPath));
+        QVERIFY(!usersFolder.isEmpty());
+        QCOMPARE(userDataPath, QDir::cleanPath(usersFolder));
         ImageManager::getInstance().initialize(ImageManager::Lazy);
         QCOMPARE(ImageManager::getInstance().getTempImageFolder(), userDataPath + "/tmp_images");
         QVERIFY(QFileInfo(userDataPath + "/tmp_images").isDir());

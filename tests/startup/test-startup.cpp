@@ -6,8 +6,6 @@
 
 #include "services/ui-path-manager.h"
 
-#include <csignal>
-
 namespace {
 
 // Generous: a loaded machine can take seconds to start a Qt program.
@@ -116,7 +114,8 @@ private slots:
         QVERIFY(second->waitForStarted(kPatienceMs));
         // Its language line comes right before the wait for the lock.
         QTRY_COMPARE_WITH_TIMEOUT(environment.logCount("UI language "), 2, kPatienceMs);
-        ::kill(pid_t(first->processId()), SIGKILL);
+        // Killed outright (SIGKILL, or TerminateProcess on Windows): no clean-up of its own.
+        first->kill();
         QVERIFY(first->waitForFinished(5000));
 
         QVERIFY2(!second->waitForFinished(7000), "the second instance gave up although the first had ended");

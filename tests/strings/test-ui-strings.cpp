@@ -60,7 +60,8 @@ private slots:
     {
         QFETCH(int, index);
         QVERIFY(uiString(index).isEmpty());
-        QVERIFY(readAll(logFile()).contains(QString("No interface string %1\n").arg(index).toUtf8()));
+        // On Windows the log's lines end in "\r\n".
+        QVERIFY(readAll(logFile()).replace("\r\n", "\n").contains(QString("No interface string %1\n").arg(index).toUtf8()));
     }
 
     void englishWithoutTranslator()

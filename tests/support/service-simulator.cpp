@@ -3,9 +3,6 @@
 #include <QDeadlineTimer>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/prctl.h>
-
 namespace {
 
 // Generous: a loaded machine is slow, but the simulator always answers.
@@ -13,15 +10,10 @@ constexpr int kPatienceMs = 30000;
 
 } // namespace
 
-void ServiceSimulator::ChildProcess::setupChildProcess()
-{
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-}
-
 ServiceSimulator::ServiceSimulator(const QStringList &arguments)
     : ServiceSimulator(Place(), arguments)
 {
-    socketPath = dir.filePath("service.sock");
+    socketPath = privateEndpoint(dir.filePath("service.sock"));
     dataPath = dir.filePath("data");
 }
 

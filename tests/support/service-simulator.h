@@ -40,9 +40,15 @@ public:
     QString dataDir() const { return dataPath; }
     qint64 processId() const { return process.processId(); }
 
+    // A private endpoint for one test, named after a file of the test's own:
+    // that file's path where the endpoint is a socket; on Windows, where it
+    // is a named pipe, a pipe name made from the path.
+    static QString privateEndpoint(const QString &path);
+
 private:
-    // Ends with the test: a test stopped by a crash or a sanitizer report
-    // must not leave the simulator running, holding CTest's output open.
+    // Ends with the test where the system can arrange it (Linux): a test
+    // stopped by a crash or a sanitizer report must not leave the simulator
+    // running, holding CTest's output open.
     class ChildProcess : public QProcess
     {
     protected:

@@ -5,24 +5,16 @@
 
 #include <QCoreApplication>
 
-#include <unistd.h>
-
+// When standard input ends (or is unusable) the simulator keeps serving without it.
 SimConsole::SimConsole(SimulatedService &simulated, QObject *parent)
-    : QObject(parent), service(simulated), notifier(STDIN_FILENO, QSocketNotifier::Read)
+    : QObject(parent), service(simulated)
 {
-    connect(&notifier, &QSocketNotifier::activated, this, &SimConsole::slotReadable);
+    connect(&input, &StdinReader::received, this, &SimConsole::slotReceived);
 }
 
-void SimConsole::slotReadable()
+void SimConsole::slotReceived(const QByteArray &bytes)
 {
-    char buffer[4096];
-    const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
-    if (got <= 0) {
-        // Standard input has ended (or is unusable): keep serving without it.
-        notifier.setEnabled(false);
-        return;
-    }
-    partial.append(buffer, int(got));
+    partial.append(bytes);
     int newline;
     while ((newline = partial.indexOf('\n')) >= 0) {
         const QString line = QString::fromLocal8Bit(partial.left(newline));

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "stdin-reader.h"
+
 #include <QByteArray>
 #include <QObject>
-#include <QSocketNotifier>
 
 class SimulatedService;
 
@@ -18,9 +19,9 @@ public:
     void run(const QString &line);
 
 private:
-    void slotReadable();
+    void slotReceived(const QByteArray &bytes);
 
     SimulatedService &service;
-    QSocketNotifier notifier;
+    StdinReader input;
     QByteArray partial;
 };
