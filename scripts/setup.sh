@@ -18,9 +18,9 @@ lodestar_packages=(
 
 # The Windows build and its tests (scripts/test): the MinGW-w64 cross compiler
 # in its POSIX-threads variant, whose runtime has std::mutex, zlib for it (the
-# help tests compress with it), and 64-bit Wine; what these merely recommend
-# is not needed.
-lodestar_windows_packages=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64)
+# help tests compress with it), 64-bit Wine, and xz for the toolchain
+# archive; what these merely recommend is not needed.
+lodestar_windows_packages=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 xz-utils)
 
 # Building the Debian packages and checking them (packaging/).
 lodestar_packaging_packages=(debhelper dpkg-dev lintian)
