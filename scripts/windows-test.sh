@@ -25,7 +25,7 @@ left_out=(
     test-file-logger       # the POSIX log file's bytes; tests/windows has the Windows file's
     test-orva-locale       # sets a child's language through LC_ALL, which Windows does not read
     test-get-status-worker # one processEvents() to deliver an overdue timer, which Windows posts later
-    test-orva-tree-widget test-calendar test-product-look test-layout-audit  # Wine's fonts differ
+    test-layout-audit      # measures text in the Linux fonts; Wine's offscreen fonts differ
 )
 cd "$build"
 status=0

@@ -21,6 +21,11 @@ inline void setTestEnvironment()
           "QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME", "QT_LOGGING_RULES", "QT_LOGGING_CONF", "LANGUAGE",
           "LODESTAR_DATA_DIR", "LODESTAR_SERVICE_ENDPOINT"})
         qunsetenv(name);
+    // Qt's offscreen platform on Windows reads its fonts from one folder.
+    // Under Wine the runner names it here: Wine hands no QT_ variable over.
+    const QByteArray fontDir = qgetenv("LODESTAR_TEST_FONT_DIR");
+    if (!fontDir.isEmpty())
+        qputenv("QT_QPA_FONTDIR", fontDir);
 }
 
 // QTEST_MAIN and QTEST_GUILESS_MAIN in that environment.

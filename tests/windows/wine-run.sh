@@ -10,7 +10,9 @@ export WINEPREFIX=$3
 shift 3
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
-export QT_QPA_FONTDIR='C:\windows\Fonts'
+# Wine hands no QT_ variable to a Windows program; the tests' own start-up
+# passes this one on to Qt as QT_QPA_FONTDIR (tests/support/test-main.h).
+export LODESTAR_TEST_FONT_DIR='C:\windows\Fonts'
 mkdir -p "$(dirname "$WINEPREFIX")"
 (
     # One test creates the prefix and starts the server; the others wait.
@@ -25,7 +27,7 @@ mkdir -p "$(dirname "$WINEPREFIX")"
         "$wineserver" -w 9>&-
         test -f "$WINEPREFIX/system.reg"
         # Debian's fonts, in Windows' font folder: Qt's offscreen platform
-        # reads its fonts from a folder, this one (QT_QPA_FONTDIR below).
+        # reads its fonts from a folder, this one (LODESTAR_TEST_FONT_DIR below).
         find /usr/share/fonts -type f \( -name '*.ttf' -o -name '*.ttc' -o -name '*.otf' \) \
             -exec ln -sf {} "$WINEPREFIX/drive_c/windows/Fonts/" \;
     fi
