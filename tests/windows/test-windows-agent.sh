@@ -4,11 +4,12 @@
 # LDAP form and the connect page filled by keys alone; the simulator must hold
 # what was typed. A second agent exits under the single-instance rule, the
 # log is written in the prefix's C:\ProgramData, and Escape ends the agent.
+# lodestar-ctl.exe reads the same service's status meanwhile.
 #
-#   test-windows-agent.sh WINE_RUN WINE WINESERVER PREFIX AGENT SIMULATOR   (under xvfb-run)
+#   test-windows-agent.sh WINE_RUN WINE WINESERVER PREFIX AGENT SIMULATOR CTL   (under xvfb-run)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/agent-drive.sh"
-wine_run=$1 wine=$2 wineserver=$3 prefix=$4
+wine_run=$1 wine=$2 wineserver=$3 prefix=$4 ctl=$7
 drive_init "$5" "$6" 1.0
 # The agent's own folders: the log goes to C:\ProgramData in the prefix.
 unset LODESTAR_DATA_DIR XDG_RUNTIME_DIR
@@ -54,6 +55,10 @@ sleep 1
 type_text "dc01.example.corp.local"; key Tab
 type_text "DEMO-CONNECT-KEY"; key Tab Tab space
 wait_for "request: register" "$work/sim.log"
+
+# The command-line companion over the same named pipe.
+status=$(wine_program "$ctl" status --json </dev/null 2>"$work/ctl.log") || fail "lodestar-ctl status failed: $(cat "$work/ctl.log")"
+grep -qF '"state":"approval_required"' <<<"${status// /}" || fail "lodestar-ctl status: $status"
 
 # A second agent waits 5 s for the first, then gives up, showing nothing.
 started=$SECONDS
