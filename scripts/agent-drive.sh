@@ -118,6 +118,19 @@ start_agent() {
         || fail "the agent's window did not appear"
 }
 
+# Prints the id of the first visible window named NAME, waiting up to 120 s.
+# Polled: xdotool's own --sync stops at an X error when a window it looks at
+# goes meanwhile (Wine opens and closes windows of its own as a program starts).
+wait_for_window() {
+    local id deadline=$((SECONDS + 120))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+        [ -n "$id" ] && echo "$id" && return 0
+        sleep 0.5
+    done
+    return 1
+}
+
 stop_agent() {
     kill "$agent_pid"
     wait "$agent_pid" 2>/dev/null || true

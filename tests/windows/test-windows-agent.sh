@@ -34,8 +34,7 @@ wait_for "listening on" "$work/sim.log"
 
 wine_program "$agent_bin" >"$work/agent.log" 2>&1 &
 agent_pid=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name "Aerum Identity LDAP Sync Agent" | head -n 1) \
-    || fail "the agent's window did not appear"
+window=$(wait_for_window "Aerum Identity LDAP Sync Agent") || fail "the agent's window did not appear"
 wait_for "request: get_connection_status" "$work/sim.log"
 # Wine's windows take the keyboard when asked; no window manager gives it here.
 xdotool windowfocus --sync "$window"
