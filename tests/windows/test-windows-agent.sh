@@ -38,7 +38,11 @@ window=$(wait_for_window "Aerum Identity LDAP Sync Agent") || fail "the agent's 
 wait_for "request: get_connection_status" "$work/sim.log"
 # Wine's windows take the keyboard when asked; no window manager gives it here.
 xdotool windowfocus --sync "$window"
-sleep 1
+# Where the window is on the screen, so that the design positions (at 96 DPI)
+# of agent-drive.sh can be looked at there: a page that is up shows its
+# green button (left of its caption).
+eval "$(xdotool getwindowgeometry --shell "$window")"
+wait_for_colour "$((X + next_x - 50))" "$((Y + next_y))" "$next_colour"
 
 # The form takes the keyboard in its first box.
 type_text "10.1.2.3"; key Tab
@@ -50,7 +54,7 @@ wait_for "request: set_ldap_info" "$work/sim.log"
 simulator_ask status 'ldap: ldap://10.1.2.3:389 basedn "dc=example,dc=corp,dc=local" binddn "cn=administrator,dc=example,dc=corp,dc=local" password (set)'
 
 # The connect page, with the keyboard in its first box.
-sleep 1
+wait_for_colour "$((X + connect_x - 52))" "$((Y + buttons_y))" "$next_colour"
 type_text "dc01.example.corp.local"; key Tab
 type_text "DEMO-CONNECT-KEY"; key Tab Tab space
 wait_for "request: register" "$work/sim.log"
