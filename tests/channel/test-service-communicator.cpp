@@ -11,6 +11,7 @@
 
 #include <QThread>
 
+#include <cstring>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -172,8 +173,10 @@ private slots:
         QCOMPARE(channel.outcomes[0].kind, Outcome::Unavailable);
         // The loss is addressed like a reply: to the one who asked.
         QCOMPARE(channel.outcomes[0].sender, &asker);
-        QVERIFY(log.text().contains("Invalid handle\n"));
-        QVERIFY(log.text().contains("connected failed\n"));
+        // One line, naming the call, the socket and the reason.
+        QCOMPARE(log.text().count('\n'), 1);
+        QVERIFY(log.text().contains("connect to the service at " + simulator.endpoint().toLocal8Bit() + ": "
+                                    + QByteArray(std::strerror(ENOENT)) + "\n"));
 
         QVERIFY(simulator.start());
         channel.ask(request("get_connection_status"));
@@ -278,10 +281,10 @@ private slots:
                                  << QByteArray("reply larger than 4194304 bytes, given up\n");
         // 300 ms for the whole reply, while a byte comes every 20 ms.
         QTest::newRow("trickling") << HostilePeer::Behaviour::Trickle << 20 << 10
-                                   << QByteArray("cancel due to timeout 1 0\n");
+                                   << QByteArray("no reply within 300 ms: given up\n");
         QTest::newRow("silent, then closing") << HostilePeer::Behaviour::SilentThenClose << 200
                                               << Frame::kDefaultMaxWaits
-                                              << QByteArray("ReadFile " + QByteArray::number(EPIPE) + "\n");
+                                              << QByteArray("recv from the service: it closed the connection before the end of the reply\n");
     }
     void hostilePeersAreGivenUp()
     {

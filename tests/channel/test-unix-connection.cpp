@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 
 #include <atomic>
+#include <cstring>
 #include <sys/eventfd.h>
 #include <thread>
 #include <unistd.h>
@@ -86,7 +87,7 @@ private slots:
         Pair pair;
         pair.peer.close();
         QCOMPARE(pair.connection.send(bytes("{}")), -1);
-        QCOMPARE(log.count(QByteArray("WriteFile ") + QByteArray::number(EPIPE)), 1);
+        QCOMPARE(log.count(QByteArray("send to the service: ") + QByteArray(std::strerror(EPIPE))), 1);
     }
 
     // Everything the peer sends is written before recv starts: where it is cut
@@ -184,7 +185,7 @@ private slots:
         QCOMPARE(got, -1);
         // 300 ms of budget; a second and a half more for a busy machine.
         QVERIFY2(elapsed < 1800, qPrintable(QString::number(elapsed)));
-        QCOMPARE(log.count("cancel due to timeout 1 0"), 1);
+        QCOMPARE(log.count("no reply within 300 ms: given up"), 1);
     }
 
     // A program that is closing wakes the wait of a silent peer: it must not
@@ -223,7 +224,7 @@ private slots:
         pair.peer.close();
         std::vector<char> received;
         QCOMPARE(pair.connection.recv(received), -1);
-        QCOMPARE(log.count(QByteArray("ReadFile ") + QByteArray::number(EPIPE)), 1);
+        QCOMPARE(log.count("recv from the service: it closed the connection before the end of the reply"), 1);
     }
 
     void silentPeerIsGivenUpAfterTheWaitBudget()
@@ -233,7 +234,7 @@ private slots:
         QVERIFY(writeAll(pair.peer.fd, "{\"partial\""));
         std::vector<char> received;
         QCOMPARE(pair.connection.recv(received), -1);
-        QCOMPARE(log.count("cancel due to timeout 1 0"), 1);
+        QCOMPARE(log.count("no reply within 90 ms: given up"), 1);
         QCOMPARE(log.text().count('\n'), 1);
     }
 };

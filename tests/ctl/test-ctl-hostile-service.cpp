@@ -23,9 +23,9 @@ private slots:
         QTest::addColumn<QString>("logged");
         QTest::newRow("endless") << HostilePeer::Behaviour::Endless << 0
                                  << "reply larger than 4194304 bytes, given up\n";
-        QTest::newRow("trickling") << HostilePeer::Behaviour::Trickle << 50 << "cancel due to timeout 1 0\n";
+        QTest::newRow("trickling") << HostilePeer::Behaviour::Trickle << 50 << "no reply within 990 ms: given up\n";
         QTest::newRow("silent, then closing") << HostilePeer::Behaviour::SilentThenClose << 10000
-                                              << "cancel due to timeout 1 0\n";
+                                              << "no reply within 990 ms: given up\n";
     }
     void givenUpWithinBounds()
     {

@@ -64,11 +64,9 @@ cmError ServiceCommunicator::queryService(const Json::Value &request, Json::Valu
 
     if (!pipe.isOpen()) {
         const cmError opened = pipe.open(PlatformPaths::serviceEndpoint());
-        if (opened != cmNoError) {
-            LOG_ERROR("Invalid handle");
-            LOG_ERROR("connected failed");
+        // The pipe has logged why.
+        if (opened != cmNoError)
             return opened;
-        }
     }
 
     std::vector<char> bytes(payload.begin(), payload.end());

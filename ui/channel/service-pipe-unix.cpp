@@ -1,5 +1,6 @@
 #include "service-pipe.h"
 
+#include "file-logger.h"
 #include "unix-connection.h"
 
 #include <atomic>
@@ -37,18 +38,23 @@ cmError ServicePipe::open(const QString &endpoint)
     const QByteArray path = endpoint.toLocal8Bit();
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    if (path.isEmpty() || std::size_t(path.size()) >= sizeof address.sun_path)
+    if (path.isEmpty() || std::size_t(path.size()) >= sizeof address.sun_path) {
+        LOG_ERROR("connect to the service: the socket path \"%s\" is empty or too long", path.constData());
         return cmUnavailable;
+    }
     std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
 
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0)
+    if (fd < 0) {
+        LOG_ERROR("socket for the service: %s", std::strerror(errno));
         return cmUnavailable;
+    }
     // Non-blocking, so a service with a full backlog fails at once (EAGAIN)
     // instead of holding the worker.
     if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
         const int error = errno;
         ::close(fd);
+        LOG_ERROR("connect to the service at %s: %s", path.constData(), std::strerror(error));
         return error == EACCES || error == EPERM ? cmAccessDenied : cmUnavailable;
     }
     d->socketFd = fd;

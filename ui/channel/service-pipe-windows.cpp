@@ -1,5 +1,6 @@
 #include "service-pipe.h"
 
+#include "file-logger.h"
 #include "windows-connection.h"
 #include "windows-pipe.h"
 
@@ -30,8 +31,11 @@ cmError ServicePipe::open(const QString &endpoint)
 {
     HANDLE handle = INVALID_HANDLE_VALUE;
     const cmError opened = openWindowsPipe(endpoint.toStdWString(), handle);
-    if (opened != cmNoError)
+    if (opened != cmNoError) {
+        LOG_ERROR("Invalid handle");
+        LOG_ERROR("connected failed");
         return opened;
+    }
     d->pipeHandle = handle;
     d->connection.setHandle(handle);
     return cmNoError;

@@ -4,6 +4,7 @@
 #include "frame-stream.h"
 
 #include <cerrno>
+#include <cstring>
 #include <poll.h>
 #include <sys/socket.h>
 
@@ -34,7 +35,7 @@ int UnixConnection::send(const std::vector<char> &payload)
             if (errno == EINTR)
                 continue;
             if (errno != EAGAIN && errno != EWOULDBLOCK) {
-                LOG_ERROR("WriteFile %d", errno);
+                LOG_ERROR("send to the service: %s", std::strerror(errno));
                 return -1;
             }
             if (!waitForIo(POLLOUT, budget))
@@ -53,13 +54,13 @@ int UnixConnection::recv(std::vector<char> &message)
                 return got;
             if (got == 0) {
                 // The peer hung up before the end marker: a broken pipe, not an empty read.
-                LOG_ERROR("ReadFile %d", EPIPE);
+                LOG_ERROR("recv from the service: it closed the connection before the end of the reply");
                 return -1;
             }
             if (errno == EINTR)
                 continue;
             if (errno != EAGAIN && errno != EWOULDBLOCK) {
-                LOG_ERROR("ReadFile %d", errno);
+                LOG_ERROR("recv from the service: %s", std::strerror(errno));
                 return -1;
             }
             if (!waitForIo(POLLIN, budget))
@@ -78,7 +79,7 @@ bool UnixConnection::waitForIo(short events, const Frame::WaitBudget &budget) co
         if (ready < 0) {
             if (errno == EINTR)
                 continue;
-            LOG_ERROR("WaitForSingleObject %d", errno);
+            LOG_ERROR("poll on the service socket: %s", std::strerror(errno));
             return false;
         }
         if (entries[1].revents) {
@@ -89,8 +90,9 @@ bool UnixConnection::waitForIo(short events, const Frame::WaitBudget &budget) co
         if (entries[0].revents)
             return true;
     }
-    // Nothing stays in flight on a non-blocking socket, so giving up always
-    // cancels cleanly: the result is 1 and there is no error.
-    LOG_ERROR("cancel due to timeout %d %d", 1, 0);
+    // Nothing stays in flight on a non-blocking socket: giving up leaves
+    // nothing to cancel.
+    LOG_ERROR("no %s within %d ms: given up", events == POLLIN ? "reply" : "room to write",
+              maxWaits * Frame::kWaitMs);
     return false;
 }
