@@ -10,9 +10,11 @@
 #include "services/style-manager.h"
 #include "services/ui-path-manager.h"
 
-// The library as an application sets it up, with the product's own images
-// and style sheets, at a 96-DPI screen without pixel ratio. Captions are the
-// ones a console would install in English.
+// The library alone as an application sets it up, with the product's own
+// images and style sheets, at a 96-DPI screen without pixel ratio: for the
+// widget kit's tests, which know nothing of the agent (AgentUiFixture sets
+// up the agent's look). Captions are the ones a console would install in
+// English.
 class KitFixture
 {
 public:
