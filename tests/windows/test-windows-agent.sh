@@ -22,6 +22,8 @@ password='Wine-Test-Pw-4e7b'
 
 # Both programs run through the same Wine prefix as the suite's own tests.
 wine_program() { sh "$wine_run" "$wine" "$wineserver" "$prefix" "$@"; }
+# A server left running would hold Wine's desktop on another X server.
+WINEPREFIX=$prefix "$wineserver" -k 2>/dev/null || true
 trap 'drive_cleanup; WINEPREFIX=$prefix "$wineserver" -k 2>/dev/null || true' EXIT
 
 rm -f "$work/console"
