@@ -41,7 +41,7 @@ struct Sandbox
 {
     QTemporaryDir dir;
     QTemporaryDir runtime{QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/bench-runtime-XXXXXX")
-                                                                     : QDir::tempPath() + "/bench-runtime-XXXXXX"};
+                                                                    : QDir::tempPath() + "/bench-runtime-XXXXXX"};
 
     QString endpoint() const { return dir.filePath("service.sock"); }
 

@@ -77,8 +77,8 @@ bool BoundedReply::succeeded()
     }
     const int status = networkReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status < 200 || status > 299) {
-        qCWarning(debugMessage).noquote() << what << "not received, the answer was" << status << "for"
-                                          << networkReply->url().toString();
+        qCWarning(debugMessage).noquote()
+            << what << "not received, the answer was" << status << "for" << networkReply->url().toString();
         return false;
     }
     return true;

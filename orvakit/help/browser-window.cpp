@@ -100,6 +100,4 @@ void BrowserWindow::slotReceiveReply(QNetworkReply *reply)
     showContent(QString::fromUtf8(load->body()));
 }
 
-void BrowserWindow::fallbackOffline()
-{
-}
+void BrowserWindow::fallbackOffline() {}

@@ -108,7 +108,8 @@ void HtmlTextBrowser::startDownloads(const QString &html, int from, const QStrin
         }
         if (!networkManager)
             networkManager = new QNetworkAccessManager(this);
-        auto *downloader = new ImageDownloader(networkManager, url, folder + '/' + file, imageSizeLimit, imageTimeLimit);
+        auto *downloader = new ImageDownloader(networkManager, url, folder + '/' + file, imageSizeLimit,
+                                               imageTimeLimit);
         connect(downloader, &ImageDownloader::sigDownloadFinish, this, &HtmlTextBrowser::slotDownloadFinished);
         downloads.insert(url, downloader);
     }

@@ -28,8 +28,8 @@ qint64 allowedSize(QImageReader &reader, const QString &source)
     if (size < 0)
         qCWarning(debugMessage) << "Picture refused, its size cannot be read:" << source;
     else if (size > PictureDecoder::maxPictureBytes)
-        qCWarning(debugMessage) << "Picture refused," << reader.size() << "would take" << size << "bytes decoded:"
-                                << source;
+        qCWarning(debugMessage) << "Picture refused," << reader.size() << "would take" << size
+                                << "bytes decoded:" << source;
     else
         return size;
     return -1;

@@ -62,8 +62,7 @@ void prunePictureFolder(const QString &folder)
     const QDateTime oldestKept = QDateTime::currentDateTimeUtc().addSecs(-maxHelpPictureAgeSeconds);
     qint64 kept = 0;
     // Newest first, so that what goes past the size is the oldest.
-    const QFileInfoList files =
-        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Time);
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Time);
     for (const QFileInfo &file : files) {
         if (file.lastModified() >= oldestKept && kept + file.size() <= maxHelpPictureFolderBytes)
             kept += file.size();

@@ -10,8 +10,7 @@ AccessibleFilter::AccessibleFilter(const QList<QWidget *> &filterWidgets, Qt::Fo
 
 bool AccessibleFilter::accepts(const QWidget *widget) const
 {
-    return int(widget->focusPolicy()) >= int(m_focusLevel)
-        && !m_filterWidgets.contains(const_cast<QWidget *>(widget));
+    return int(widget->focusPolicy()) >= int(m_focusLevel) && !m_filterWidgets.contains(const_cast<QWidget *>(widget));
 }
 
 QList<QWidget *> accessibleList(QWidget *root, AccessibleFilter filter)

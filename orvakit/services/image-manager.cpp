@@ -137,7 +137,7 @@ void ImageManager::loadRecord(ImageRecord &record) const
         keepState(record, state,
                   stateName.isEmpty() ? QImage()
                                       : ImageDecoding::scaledToScreen(
-                                            ImageDecoding::readFile(getImageFullPath(stateName)), factor, ratio, buffer));
+                                          ImageDecoding::readFile(getImageFullPath(stateName)), factor, ratio, buffer));
     }
 }
 

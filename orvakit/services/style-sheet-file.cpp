@@ -28,8 +28,7 @@ QString headerKey(QString line)
 
 } // namespace
 
-QMap<QString, QString> parseStyleSheetSections(QString text, const QString &imageFolder,
-                                               const QString &tempImageFolder)
+QMap<QString, QString> parseStyleSheetSections(QString text, const QString &imageFolder, const QString &tempImageFolder)
 {
     // Comments go before the folders come in, so that a folder such as a
     // network share ("//server/...") is never mistaken for a comment.

@@ -111,9 +111,8 @@ void OrvaInputSheet::setText(const QString &text)
 {
     // Only our own line height is a design length: scaling after inserting
     // the prompt would rewrite lengths written in the prompt itself.
-    d->textLabel->setText(DPIinfo::getInstance()
-                              .getScaledStyleSheet(QStringLiteral("<p style='line-height: 20px;'>%1</p>"))
-                              .arg(text));
+    d->textLabel->setText(
+        DPIinfo::getInstance().getScaledStyleSheet(QStringLiteral("<p style='line-height: 20px;'>%1</p>")).arg(text));
     d->textLabel->setWordWrap(true);
     d->textLabel->setAlignment(Qt::AlignTop);
     d->textLabel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Maximum);

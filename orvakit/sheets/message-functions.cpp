@@ -98,8 +98,7 @@ void showWarningMsg(const QString &title, const QString &text, const QString &in
     if (parent) {
         runOnMask(new OrvaMessageSheet(OrvaMessageSheet::Warning, text, informativeText, parent->window(), showIcon));
     } else {
-        showOkBox(
-            {QMessageBox::Warning, "component.warning_message_box", title, text, informativeText, showIcon});
+        showOkBox({QMessageBox::Warning, "component.warning_message_box", title, text, informativeText, showIcon});
     }
 }
 

@@ -17,9 +17,7 @@ ORVAKIT_EXPORT void showInfoMsg(const QString &title, const QString &text, QWidg
 ORVAKIT_EXPORT void showWarningMsg(const QString &title, const QString &text, QWidget *parent, bool showIcon = true);
 ORVAKIT_EXPORT void showWarningMsg(const QString &title, const QString &text, const QString &informativeText,
                                    QWidget *parent, bool showIcon = true);
-ORVAKIT_EXPORT void showUpgradingMsg(const QString &title, const QString &text, QWidget *parent,
-                                     bool showIcon = true);
+ORVAKIT_EXPORT void showUpgradingMsg(const QString &title, const QString &text, QWidget *parent, bool showIcon = true);
 ORVAKIT_EXPORT int showConfirmMsg(const QString &title, const QString &text, QWidget *parent, bool showIcon = true);
 ORVAKIT_EXPORT int showConfirmMsgCustomBtn(const QString &title, const QString &text,
-                                           const MsgBoxCustomBtnText &captions, QWidget *parent,
-                                           bool showIcon = true);
+                                           const MsgBoxCustomBtnText &captions, QWidget *parent, bool showIcon = true);

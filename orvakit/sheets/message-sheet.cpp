@@ -67,8 +67,8 @@ QDialogButtonBox::StandardButtons buttonsFor(OrvaMessageSheet::MessageType type)
 const char *sheetStyleKey(OrvaMessageSheet::MessageType type)
 {
     return type == OrvaMessageSheet::Application || type == OrvaMessageSheet::Processing
-        ? "component.message_sheet_processing"
-        : "component.message_sheet_other";
+               ? "component.message_sheet_processing"
+               : "component.message_sheet_other";
 }
 
 QString caption(const QString &custom, const QString &key)
@@ -167,8 +167,8 @@ void OrvaMessageSheetPrivate::buildContents(const MsgBoxCustomBtnText &captions)
         informativeLabel->installEventFilter(q);
         informativeLabel->setStyleSheet(getStyleSheet("component.message_sheet_informative_text", false));
     }
-    for (auto which : {QDialogButtonBox::Ok, QDialogButtonBox::Apply, QDialogButtonBox::Discard,
-                       QDialogButtonBox::Reset}) {
+    for (auto which :
+         {QDialogButtonBox::Ok, QDialogButtonBox::Apply, QDialogButtonBox::Discard, QDialogButtonBox::Reset}) {
         if (QPushButton *button = buttonBox->button(which))
             button->installEventFilter(q);
     }
@@ -395,10 +395,9 @@ void OrvaMessageSheet::setText(const QString &text)
         }
     } else {
         if (!d->textLabel) {
-            d->textLabel = d->createLabel(getStyleSheet("component.message_sheet_text", false),
-                                          Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
-                                              | Qt::LinksAccessibleByKeyboard,
-                                          Qt::AlignTop);
+            d->textLabel = d->createLabel(
+                getStyleSheet("component.message_sheet_text", false),
+                Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard, Qt::AlignTop);
         }
         d->textLabel->setText(text);
     }

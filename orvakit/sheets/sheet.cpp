@@ -69,18 +69,15 @@ void OrvaSheet::drawShadow(QPainter &painter)
     const int h = height();
     // Corners keep their square; the edges stretch between them. The painter
     // stretches without smoothing, which is all a blurred shadow needs.
-    const struct {
+    const struct
+    {
         const char *image;
         QRect target;
     } pieces[] = {
-        {"bg_tutorial_lt", QRect(0, 0, m, m)},
-        {"bg_tutorial_rt", QRect(w - m, 0, m, m)},
-        {"bg_tutorial_lb", QRect(0, h - m, m, m)},
-        {"bg_tutorial_rb", QRect(w - m, h - m, m, m)},
-        {"bg_tutorial_l", QRect(0, m, m, h - 2 * m)},
-        {"bg_tutorial_r", QRect(w - m, m, m, h - 2 * m)},
-        {"bg_tutorial_t", QRect(m, 0, w - 2 * m, m)},
-        {"bg_tutorial_b", QRect(m, h - m, w - 2 * m, m)},
+        {"bg_tutorial_lt", QRect(0, 0, m, m)},        {"bg_tutorial_rt", QRect(w - m, 0, m, m)},
+        {"bg_tutorial_lb", QRect(0, h - m, m, m)},    {"bg_tutorial_rb", QRect(w - m, h - m, m, m)},
+        {"bg_tutorial_l", QRect(0, m, m, h - 2 * m)}, {"bg_tutorial_r", QRect(w - m, m, m, h - 2 * m)},
+        {"bg_tutorial_t", QRect(m, 0, w - 2 * m, m)}, {"bg_tutorial_b", QRect(m, h - m, w - 2 * m, m)},
     };
     for (const auto &piece : pieces) {
         if (piece.target.isEmpty())

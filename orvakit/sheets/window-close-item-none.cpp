@@ -1,5 +1,3 @@
 #include "sheets/window-close-item.h"
 
-void enableWindowCloseItem(QWidget *, bool)
-{
-}
+void enableWindowCloseItem(QWidget *, bool) {}

@@ -81,7 +81,11 @@ CalendarParts findCalendarParts(QCalendarWidget *calendar)
         findButtonsByPlace(parts);
 
     QStringList missing;
-    const struct { const void *part; const char *name; } all[] = {
+    const struct
+    {
+        const void *part;
+        const char *name;
+    } all[] = {
         {parts.prevMonth, "previous month button"}, {parts.nextMonth, "next month button"},
         {parts.monthButton, "month button"},        {parts.yearButton, "year button"},
         {parts.yearEdit, "year spin box"},          {parts.monthGrid, "month grid"},

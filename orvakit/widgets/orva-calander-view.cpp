@@ -116,8 +116,8 @@ void OrvaCalanderView::handleNavigationBar(const CalendarParts &parts)
 
 void OrvaCalanderView::handleMonthMenu(const CalendarParts &parts)
 {
-    for (const char *key : {"month_jan", "month_feb", "month_mar", "month_apr", "month_may", "month_jun",
-                            "month_jul", "month_aug", "month_sep", "month_oct", "month_nov", "month_dec"})
+    for (const char *key : {"month_jan", "month_feb", "month_mar", "month_apr", "month_may", "month_jun", "month_jul",
+                            "month_aug", "month_sep", "month_oct", "month_nov", "month_dec"})
         monthNames << caption(key);
     if (!parts.monthButton)
         return;
@@ -281,9 +281,7 @@ QRect OrvaCalanderView::visualRect(const QModelIndex &) const
     return {};
 }
 
-void OrvaCalanderView::scrollTo(const QModelIndex &, ScrollHint)
-{
-}
+void OrvaCalanderView::scrollTo(const QModelIndex &, ScrollHint) {}
 
 QModelIndex OrvaCalanderView::moveCursor(CursorAction, Qt::KeyboardModifiers)
 {
@@ -305,9 +303,7 @@ bool OrvaCalanderView::isIndexHidden(const QModelIndex &) const
     return true;
 }
 
-void OrvaCalanderView::setSelection(const QRect &, QItemSelectionModel::SelectionFlags)
-{
-}
+void OrvaCalanderView::setSelection(const QRect &, QItemSelectionModel::SelectionFlags) {}
 
 QRegion OrvaCalanderView::visualRegionForSelection(const QItemSelection &) const
 {

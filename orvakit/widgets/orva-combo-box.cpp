@@ -13,8 +13,8 @@ OrvaComboBox::OrvaComboBox(QWidget *parent)
     const QString padding = QString::number(6 * DPIinfo::getInstance().getDPI(), 'g', 6);
     const QString paddingText = "padding-left: " + padding + "px; \npadding-right: " + padding + "px;";
     const QString borderText = "border: 1px solid #C8D2DC;";
-    setStyleSheet(getStyleSheet("component.combobox", false).arg(paddingText, borderText) +
-                  getStyleSheet("component.scrollbar", false));
+    setStyleSheet(getStyleSheet("component.combobox", false).arg(paddingText, borderText)
+                  + getStyleSheet("component.scrollbar", false));
     // The default delegate ignores the sheet's item rules.
     setItemDelegate(new QStyledItemDelegate(this));
 }

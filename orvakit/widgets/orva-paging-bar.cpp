@@ -197,9 +197,8 @@ void OrvaPagingBar::setFooterInfos(const std::vector<PagingFooterInfo> &infos)
         if (info.width != 0)
             label->setFixedWidth(px(info.width));
         const bool rightmost = i == 0 && refreshButton->isHidden();
-        label->setStyleSheet(getStyleSheet(rightmost ? "component.paging_bar_rightmost_label"
-                                                     : "component.paging_bar_label",
-                                           false));
+        label->setStyleSheet(
+            getStyleSheet(rightmost ? "component.paging_bar_rightmost_label" : "component.paging_bar_label", false));
         auto *separator = new QLabel;
         separator->setFixedSize(px(1), px(24));
         separator->setStyleSheet("QLabel {background: rgba(171,181,194,0.20);}");

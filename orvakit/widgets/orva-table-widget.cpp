@@ -145,7 +145,8 @@ void OrvaTableWidget::slotTableResized(QSize size)
     for (int i = 0; i < columns.size(); ++i) {
         if (!columns[i].isProportional())
             continue;
-        const int width = std::max(static_cast<int>(free * columns[i].ratio), static_cast<int>(columns[i].width * factor));
+        const int width = std::max(static_cast<int>(free * columns[i].ratio),
+                                   static_cast<int>(columns[i].width * factor));
         header->resizeSection(i, width);
     }
     keepHeaderWidth();

@@ -21,8 +21,8 @@ void OrvaTimeComboBox::setEditable(bool editable)
         return;
     QComboBox::setEditable(editable);
     if (editable) {
-        lineEdit()->setValidator(new QRegularExpressionValidator(
-            QRegularExpression("^(?:\\d|[01]\\d|2[0-3])(?:|:|:\\d|:[0-5]\\d)$"), this));
+        lineEdit()->setValidator(
+            new QRegularExpressionValidator(QRegularExpression("^(?:\\d|[01]\\d|2[0-3])(?:|:|:\\d|:[0-5]\\d)$"), this));
         lineEdit()->setFocusPolicy(Qt::StrongFocus);
         // Qt's inline completion would turn a typed "1" into "10:00" before
         // the box reads it as one o'clock; the box completes times itself.
@@ -56,7 +56,8 @@ void OrvaTimeComboBox::setItemVisible(bool visible)
 
 void OrvaTimeComboBox::adjustMaxVisibleItems()
 {
-    const bool customRowHidden = hasCustomRow() && !(model()->flags(model()->index(customIndex, 0)) & Qt::ItemIsEnabled);
+    const bool customRowHidden = hasCustomRow()
+                                 && !(model()->flags(model()->index(customIndex, 0)) & Qt::ItemIsEnabled);
     QComboBox::setMaxVisibleItems(customRowHidden ? maxVisible + 1 : maxVisible);
 }
 

@@ -16,7 +16,8 @@ int main(int argc, char *argv[])
     GlobalConnecter *hub = GlobalConnecter::getInstance();
     // Everything lives on this thread, so the exchange runs within the emit.
     QObject::connect(hub, &GlobalConnecter::sigQueryServiceDone, [] { std::puts("done"); });
-    QObject::connect(hub, &GlobalConnecter::sigQueryServiceFailed, [](cmError err) { std::printf("failed %d\n", err); });
+    QObject::connect(hub, &GlobalConnecter::sigQueryServiceFailed,
+                     [](cmError err) { std::printf("failed %d\n", err); });
     QObject::connect(hub, &GlobalConnecter::sigQueryServiceUnavailable, [] { std::puts("unavailable"); });
     Json::Value request;
     request["action"] = "get_connection_status";

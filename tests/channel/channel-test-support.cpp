@@ -6,7 +6,8 @@
 
 namespace ChannelTest {
 
-LogCapture::LogCapture() : path(dir.filePath("ui.txt"))
+LogCapture::LogCapture()
+    : path(dir.filePath("ui.txt"))
 {
     logInitAgentFile(path.toStdString());
 }

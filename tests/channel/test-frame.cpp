@@ -37,8 +37,7 @@ private slots:
         QTest::newRow("starts 12 bytes before the new bytes") << ("abc" + m) << 15 << 3;
         QTest::newRow("starts 1 byte before the new bytes") << ("abc" + m) << 4 << 3;
         QTest::newRow("starts in the new bytes") << ("abc" + m) << 3 << 3;
-        QTest::newRow("false start before a real one")
-            << ("x^^2552*18" + QByteArray("9") + m) << 10 << 11;
+        QTest::newRow("false start before a real one") << ("x^^2552*18" + QByteArray("9") + m) << 10 << 11;
     }
     void findEndMarker()
     {

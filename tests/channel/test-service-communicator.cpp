@@ -57,7 +57,8 @@ long peakResidentKb()
 class Channel
 {
 public:
-    explicit Channel(int maxWaits = Frame::kDefaultMaxWaits) : communicator(new ServiceCommunicator)
+    explicit Channel(int maxWaits = Frame::kDefaultMaxWaits)
+        : communicator(new ServiceCommunicator)
     {
         communicator->setMaxWaits(maxWaits);
         communicator->moveToThread(&thread);
@@ -68,12 +69,12 @@ public:
                          [this](const QObject *sender, Json::Value response) {
                              outcomes.push_back({Outcome::Done, sender, response, cmNoError});
                          });
-        QObject::connect(hub, &GlobalConnecter::sigQueryServiceFailed, &listener,
-                         [this](cmError err) { outcomes.push_back({Outcome::Failed, nullptr, {}, err}); });
-        QObject::connect(hub, &GlobalConnecter::sigQueryServiceUnavailable, &listener,
-                         [this](const QObject *sender) {
-                             outcomes.push_back({Outcome::Unavailable, sender, {}, cmUnavailable});
-                         });
+        QObject::connect(hub, &GlobalConnecter::sigQueryServiceFailed, &listener, [this](cmError err) {
+            outcomes.push_back({Outcome::Failed, nullptr, {}, err});
+        });
+        QObject::connect(hub, &GlobalConnecter::sigQueryServiceUnavailable, &listener, [this](const QObject *sender) {
+            outcomes.push_back({Outcome::Unavailable, sender, {}, cmUnavailable});
+        });
         QObject::connect(hub, &GlobalConnecter::sigQueryServiceAnswered, &listener,
                          [this](const QObject *sender) { answered.push_back(sender); });
     }
@@ -282,9 +283,9 @@ private slots:
         // 300 ms for the whole reply, while a byte comes every 20 ms.
         QTest::newRow("trickling") << HostilePeer::Behaviour::Trickle << 20 << 10
                                    << QByteArray("no reply within 300 ms: given up\n");
-        QTest::newRow("silent, then closing") << HostilePeer::Behaviour::SilentThenClose << 200
-                                              << Frame::kDefaultMaxWaits
-                                              << QByteArray("recv from the service: it closed the connection before the end of the reply\n");
+        QTest::newRow("silent, then closing")
+            << HostilePeer::Behaviour::SilentThenClose << 200 << Frame::kDefaultMaxWaits
+            << QByteArray("recv from the service: it closed the connection before the end of the reply\n");
     }
     void hostilePeersAreGivenUp()
     {
@@ -351,7 +352,8 @@ private slots:
         channel.ask(request("get_ldap_info"), &second);
         QTRY_COMPARE(channel.outcomes.size(), std::size_t(2));
         QCOMPARE(channel.outcomes[0].sender, &first);
-        QCOMPARE(QString::fromStdString(channel.outcomes[0].response["action"].asString()), QString("get_connection_status"));
+        QCOMPARE(QString::fromStdString(channel.outcomes[0].response["action"].asString()),
+                 QString("get_connection_status"));
         QVERIFY(channel.outcomes[0].response["data"].isMember("device_status"));
         QCOMPARE(channel.outcomes[1].sender, &second);
         QCOMPARE(QString::fromStdString(channel.outcomes[1].response["action"].asString()), QString("get_ldap_info"));

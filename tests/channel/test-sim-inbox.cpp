@@ -50,9 +50,8 @@ private slots:
             << false << false;
         QTest::newRow("two and the start of a third in one piece")
             << QByteArrayList{"a" + kMarker + "b" + kMarker + "c"} << QByteArrayList{"a", "b"} << true << false;
-        QTest::newRow("payload at the bound")
-            << QByteArrayList{QByteArray(kBound, 'p') + kMarker} << QByteArrayList{QByteArray(kBound, 'p')} << false
-            << false;
+        QTest::newRow("payload at the bound") << QByteArrayList{QByteArray(kBound, 'p') + kMarker}
+                                              << QByteArrayList{QByteArray(kBound, 'p')} << false << false;
         QTest::newRow("payload past the bound")
             << QByteArrayList{QByteArray(kBound + 1, 'p') + kMarker} << QByteArrayList{} << true << true;
         QTest::newRow("past the bound after a whole request")

@@ -57,10 +57,7 @@ private:
         return QByteArray(frame.data(), int(frame.size()));
     }
 
-    static void sendStatusRequest(QLocalSocket &socket)
-    {
-        socket.write(statusRequest());
-    }
+    static void sendStatusRequest(QLocalSocket &socket) { socket.write(statusRequest()); }
 
     static bool hasWholeReply(QLocalSocket &socket, QByteArray &received)
     {

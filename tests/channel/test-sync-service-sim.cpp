@@ -107,7 +107,8 @@ bool served(const QString &endpoint)
 int lowestFreeDescriptor(qint64 pid)
 {
     std::set<int> held;
-    QDirIterator entries(QStringLiteral("/proc/%1/fd").arg(pid), QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    QDirIterator entries(QStringLiteral("/proc/%1/fd").arg(pid),
+                         QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
     while (entries.hasNext())
         held.insert(QFileInfo(entries.next()).fileName().toInt());
     int lowest = 0;
@@ -166,15 +167,33 @@ private slots:
         QTest::addColumn<QString>("member");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("valid") << "port" << "636" << "";
-        QTest::newRow("empty host") << "host" << "" << "Host is invalid";
-        QTest::newRow("empty base DN") << "basedn" << "" << "Basedn is invalid";
-        QTest::newRow("empty bind DN") << "binddn" << "" << "Binddn is invalid";
-        QTest::newRow("empty password") << "password" << "" << "Password is invalid";
-        QTest::newRow("port 0") << "port" << "0" << "Port is invalid";
-        QTest::newRow("port 65536") << "port" << "65536" << "Port is invalid";
-        QTest::newRow("port not a number") << "port" << "38a" << "Port is invalid";
-        QTest::newRow("unreachable host") << "host" << "dc01.invalid" << "request error";
+        QTest::newRow("valid") << "port"
+                               << "636"
+                               << "";
+        QTest::newRow("empty host") << "host"
+                                    << ""
+                                    << "Host is invalid";
+        QTest::newRow("empty base DN") << "basedn"
+                                       << ""
+                                       << "Basedn is invalid";
+        QTest::newRow("empty bind DN") << "binddn"
+                                       << ""
+                                       << "Binddn is invalid";
+        QTest::newRow("empty password") << "password"
+                                        << ""
+                                        << "Password is invalid";
+        QTest::newRow("port 0") << "port"
+                                << "0"
+                                << "Port is invalid";
+        QTest::newRow("port 65536") << "port"
+                                    << "65536"
+                                    << "Port is invalid";
+        QTest::newRow("port not a number") << "port"
+                                           << "38a"
+                                           << "Port is invalid";
+        QTest::newRow("unreachable host") << "host"
+                                          << "dc01.invalid"
+                                          << "request error";
     }
     void ldapSettingsAreValidated()
     {
@@ -291,13 +310,20 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("first");
         QTest::addColumn<bool>("secondWorks");
-        QTest::newRow("marker split over two writes") << "split-marker" << "reply" << true;
-        QTest::newRow("bytes after the marker") << "trailing-bytes" << "reply" << true;
-        QTest::newRow("one byte at a time") << "drip" << "reply" << true;
-        QTest::newRow("not JSON") << "not-json" << "not json" << true;
-        QTest::newRow("empty reason") << "empty-reason" << "empty reason" << true;
-        QTest::newRow("close after reply") << "close-after-reply" << "reply" << false;
-        QTest::newRow("never reply") << "never-reply" << "nothing" << false;
+        QTest::newRow("marker split over two writes") << "split-marker"
+                                                      << "reply" << true;
+        QTest::newRow("bytes after the marker") << "trailing-bytes"
+                                                << "reply" << true;
+        QTest::newRow("one byte at a time") << "drip"
+                                            << "reply" << true;
+        QTest::newRow("not JSON") << "not-json"
+                                  << "not json" << true;
+        QTest::newRow("empty reason") << "empty-reason"
+                                      << "empty reason" << true;
+        QTest::newRow("close after reply") << "close-after-reply"
+                                           << "reply" << false;
+        QTest::newRow("never reply") << "never-reply"
+                                     << "nothing" << false;
     }
     void faults()
     {
@@ -557,11 +583,32 @@ private slots:
         process.start(SYNC_SERVICE_SIM, {"--help"});
         QVERIFY(process.waitForFinished());
         const QString help = QString::fromLocal8Bit(process.readAllStandardOutput());
-        for (const char *word : {"approve", "stage", "remove", "ldap-down", "ldap-up", "quota on|off",
-                                 "restrict on|off", "offline", "online", "status", "quit", "--endpoint",
-                                 "--data-dir", "--portal-host", "--connect-key", "--approve-after",
-                                 "--reply-delay", "--owner-only", "--fault", "close-after-reply", "never-reply",
-                                 "not-json", "split-marker", "trailing-bytes", "drip", "empty-reason"})
+        for (const char *word : {"approve",
+                                 "stage",
+                                 "remove",
+                                 "ldap-down",
+                                 "ldap-up",
+                                 "quota on|off",
+                                 "restrict on|off",
+                                 "offline",
+                                 "online",
+                                 "status",
+                                 "quit",
+                                 "--endpoint",
+                                 "--data-dir",
+                                 "--portal-host",
+                                 "--connect-key",
+                                 "--approve-after",
+                                 "--reply-delay",
+                                 "--owner-only",
+                                 "--fault",
+                                 "close-after-reply",
+                                 "never-reply",
+                                 "not-json",
+                                 "split-marker",
+                                 "trailing-bytes",
+                                 "drip",
+                                 "empty-reason"})
             QVERIFY2(help.contains(word), word);
     }
 };

@@ -43,9 +43,9 @@ class Writer
 public:
     Writer(int fd, const QByteArray &bytes, bool endless)
         : thread([fd, bytes, endless] {
-              while (writeAll(fd, bytes) && endless) {
-              }
-          })
+            while (writeAll(fd, bytes) && endless) {
+            }
+        })
     {
     }
     ~Writer() { thread.join(); }

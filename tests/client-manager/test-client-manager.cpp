@@ -76,8 +76,8 @@ AfterReply clickAndAwaitReply(QPushButton *button, const char *action)
                              return;
                          handled = true;
                          seen.page = currentPage();
-                         const auto *warning =
-                             wizardWindow()->findChild<QWidget *>(seen.page)->findChild<QLabel *>("warning");
+                         const auto *warning = wizardWindow()->findChild<QWidget *>(seen.page)->findChild<QLabel *>(
+                             "warning");
                          if (warning && !warning->isHidden())
                              seen.warning = warning->text();
                      });
@@ -225,9 +225,10 @@ private slots:
         QVERIFY(sim->command("quota off"));
         QVERIFY(sim->command("offline"));
         QTRY_COMPARE(currentPage(), QStringLiteral("disconnected"));
-        QVERIFY(on<QLabel>("disconnected", "description")
-                    ->text()
-                    .contains(QRegularExpression("last connected at \\d{4}\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d:\\d\\d\\.")));
+        QVERIFY(
+            on<QLabel>("disconnected", "description")
+                ->text()
+                .contains(QRegularExpression("last connected at \\d{4}\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d:\\d\\d\\.")));
 
         QVERIFY(sim->command("online"));
         QVERIFY(sim->command("ldap-down"));

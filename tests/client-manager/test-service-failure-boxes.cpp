@@ -64,10 +64,10 @@ private slots:
     {
         QTest::addColumn<std::function<void()>>("run");
         QTest::addColumn<int>("text");
-        QTest::newRow("unavailable: retry") << std::function<void()>(runServiceRetryBox)
-                                            << int(UiText::InitializingFailedDesc);
-        QTest::newRow("reply not parseable") << std::function<void()>([] { runServiceBrokenBox(cmParseFailed); })
-                                             << int(UiText::ErrQueryServiceFailed);
+        QTest::newRow("unavailable: retry")
+            << std::function<void()>(runServiceRetryBox) << int(UiText::InitializingFailedDesc);
+        QTest::newRow("reply not parseable")
+            << std::function<void()>([] { runServiceBrokenBox(cmParseFailed); }) << int(UiText::ErrQueryServiceFailed);
         QTest::newRow("access denied") << std::function<void()>([] { runServiceBrokenBox(cmAccessDenied); })
                                        << int(UiText::ErrUnprivileged);
     }

@@ -70,7 +70,9 @@ private slots:
         QList<QPair<const QObject *, Json::Value>> requests;
         QObject context;
         connect(GlobalConnecter::getInstance(), &GlobalConnecter::sigQueryService, &context,
-                [&](const QObject *sender, Json::Value request) { requests.append({sender, request}); });
+                [&](const QObject *sender, Json::Value request) {
+                    requests.append({sender, request});
+                });
         GetStatusWorker worker;
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests.at(0).first, &worker);

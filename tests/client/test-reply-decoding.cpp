@@ -15,9 +15,15 @@ char *toString(const ReplyOutcome &outcome)
 {
     const QString text = QString("kind %1 field %2 variant %3 time \"%4\" quota %5 restricted %6 message %7 "
                                  "then-LDAP %8 service-error \"%9\" fill %10|%11|%12|%13|%14")
-                             .arg(outcome.kind).arg(outcome.field).arg(outcome.variant).arg(outcome.timeText)
-                             .arg(outcome.quotaExceeded).arg(outcome.restricted).arg(outcome.message)
-                             .arg(outcome.thenLdapPage).arg(QString::fromStdString(outcome.serviceError))
+                             .arg(outcome.kind)
+                             .arg(outcome.field)
+                             .arg(outcome.variant)
+                             .arg(outcome.timeText)
+                             .arg(outcome.quotaExceeded)
+                             .arg(outcome.restricted)
+                             .arg(outcome.message)
+                             .arg(outcome.thenLdapPage)
+                             .arg(QString::fromStdString(outcome.serviceError))
                              .arg(outcome.host, outcome.basedn, outcome.binddn, outcome.port)
                              .arg(outcome.isLdaps);
     return qstrdup(qPrintable(text));
@@ -32,10 +38,14 @@ enum Decoder { Status, SetLdapInfo, SetLdapInfoEditing, GetLdapInfo };
 ReplyOutcome decode(Decoder decoder, const Json::Value &reply)
 {
     switch (decoder) {
-    case Status: return decodeStatusReply(reply);
-    case SetLdapInfo: return decodeSetLdapInfoReply(reply, false);
-    case SetLdapInfoEditing: return decodeSetLdapInfoReply(reply, true);
-    case GetLdapInfo: return decodeGetLdapInfoReply(reply);
+    case Status:
+        return decodeStatusReply(reply);
+    case SetLdapInfo:
+        return decodeSetLdapInfoReply(reply, false);
+    case SetLdapInfoEditing:
+        return decodeSetLdapInfoReply(reply, true);
+    case GetLdapInfo:
+        return decodeGetLdapInfoReply(reply);
     }
     return ReplyOutcome::noChange();
 }
@@ -121,12 +131,11 @@ private slots:
         addColumns();
         QTest::newRow("not ready, no config: LDAP page whatever the status")
             << status(R"("ready":false,"has_config":false,"device_status":"approved")") << O::ldapPage() << "";
-        QTest::newRow("absent members read as false")
-            << status("") << O::ldapPage() << "";
-        QTest::newRow("not ready, init") << status(R"("has_config":true,"device_status":"init")")
-                                         << O::connectPage() << "";
-        QTest::newRow("not ready, removed") << status(R"("has_config":true,"device_status":"removed")")
-                                            << O::connectPage() << "";
+        QTest::newRow("absent members read as false") << status("") << O::ldapPage() << "";
+        QTest::newRow("not ready, init") << status(R"("has_config":true,"device_status":"init")") << O::connectPage()
+                                         << "";
+        QTest::newRow("not ready, removed")
+            << status(R"("has_config":true,"device_status":"removed")") << O::connectPage() << "";
         QTest::newRow("not ready, approved: disconnected since")
             << status(R"("has_config":true,"device_status":"approved","last_connect_time":)" + kWinter)
             << O::summary(SummaryVariant::Disconnected, kWinterText) << "";
@@ -134,11 +143,10 @@ private slots:
             << status(R"("has_config":true,"device_status":"later","last_connect_time":)" + kWinter)
             << O::summary(SummaryVariant::Disconnected, kWinterText) << "";
         QTest::newRow("not ready, empty last_connect_time")
-            << status(R"("has_config":true,"device_status":"approved","last_connect_time":"")")
-            << O::noChange() << "Invalid last_connect_time: empty";
-        QTest::newRow("not ready, absent last_connect_time")
-            << status(R"("has_config":true,"device_status":"staged")")
-            << O::noChange() << "Invalid last_connect_time: empty";
+            << status(R"("has_config":true,"device_status":"approved","last_connect_time":"")") << O::noChange()
+            << "Invalid last_connect_time: empty";
+        QTest::newRow("not ready, absent last_connect_time") << status(R"("has_config":true,"device_status":"staged")")
+                                                             << O::noChange() << "Invalid last_connect_time: empty";
         QTest::newRow("not ready, last_connect_time without digits")
             << status(R"("has_config":true,"device_status":"approved","last_connect_time":"yesterday")")
             << O::noChange() << "Invalid last_connect_time: yesterday";
@@ -147,15 +155,18 @@ private slots:
             << O::noChange() << "Invalid last_connect_time: 99999999999999999999";
         QTest::newRow("LDAP server offline")
             << status(R"("ready":true,"device_status":"approved","ldap_unreachable":true,
-                         "last_ldap_connect_time":)" + kWinter)
+                         "last_ldap_connect_time":)"
+                      + kWinter)
             << O::summary(SummaryVariant::LdapServerOffline, kWinterText) << "";
         QTest::newRow("LDAP server offline, restricted status")
             << status(R"("ready":true,"device_status":"restricted","ldap_unreachable":true,"quota_exceeded":true,
-                         "last_ldap_connect_time":)" + kWinter)
+                         "last_ldap_connect_time":)"
+                      + kWinter)
             << O::summary(SummaryVariant::LdapServerOffline, kWinterText) << "";
         QTest::newRow("offline LDAP needs restriction_mode false")
             << status(R"("ready":true,"device_status":"restricted","ldap_unreachable":true,"restriction_mode":true,
-                         "last_ldap_connect_time":)" + kWinter)
+                         "last_ldap_connect_time":)"
+                      + kWinter)
             << O::summary(SummaryVariant::Connected, QString(), false, true) << "";
         QTest::newRow("offline LDAP without a time: connected")
             << status(R"("ready":true,"device_status":"approved","ldap_unreachable":true,"last_ldap_connect_time":"")")
@@ -165,28 +176,29 @@ private slots:
             << O::noChange() << "Invalid last_ldap_connect_time: -";
         QTest::newRow("connected with both flags")
             << status(R"("ready":true,"device_status":"approved","quota_exceeded":true,"restriction_mode":true,
-                         "last_ldap_connect_time":)" + kWinter)
+                         "last_ldap_connect_time":)"
+                      + kWinter)
             << O::summary(SummaryVariant::Connected, QString(), true, true) << "";
         QTest::newRow("connected; has_config not consulted")
-            << status(R"("ready":true,"has_config":false,"device_status":"approved")") << O::summary(SummaryVariant::Connected)
-            << "";
+            << status(R"("ready":true,"has_config":false,"device_status":"approved")")
+            << O::summary(SummaryVariant::Connected) << "";
         QTest::newRow("ready, staged") << status(R"("ready":true,"device_status":"staged","quota_exceeded":true)")
                                        << O::summary(SummaryVariant::ApprovalRequired) << "";
-        QTest::newRow("ready, init: nothing") << status(R"("ready":true,"has_config":false,"device_status":"init")")
-                                              << O::noChange() << "";
+        QTest::newRow("ready, init: nothing")
+            << status(R"("ready":true,"has_config":false,"device_status":"init")") << O::noChange() << "";
         QTest::newRow("ready, status in other case: nothing")
             << status(R"("ready":true,"device_status":"Approved")") << O::noChange() << "";
         QTest::newRow("members the decision does not read are not checked")
             << status(R"("ready":true,"device_status":"staged","last_connect_time":{},"ldap_unreachable":"x")")
             << O::summary(SummaryVariant::ApprovalRequired) << "";
-        QTest::newRow("status without data") << R"({"success":true,"action":"get_connection_status"})"
-                                             << O::noChange() << "Invalid response";
+        QTest::newRow("status without data")
+            << R"({"success":true,"action":"get_connection_status"})" << O::noChange() << "Invalid response";
         QTest::newRow("status with null data") << R"({"success":true,"action":"get_connection_status","data":null})"
                                                << O::noChange() << "Invalid response";
-        QTest::newRow("register succeeded") << R"({"success":true,"action":"register"})"
-                                            << O::summary(SummaryVariant::ApprovalRequired) << "";
-        QTest::newRow("other action") << R"({"success":true,"action":"reset_ldap_info","data":{}})"
-                                      << O::noChange() << "Invalid action: reset_ldap_info";
+        QTest::newRow("register succeeded")
+            << R"({"success":true,"action":"register"})" << O::summary(SummaryVariant::ApprovalRequired) << "";
+        QTest::newRow("other action") << R"({"success":true,"action":"reset_ldap_info","data":{}})" << O::noChange()
+                                      << "Invalid action: reset_ldap_info";
     }
     void statusDecisions() { verifyRow(Status); }
 
@@ -194,7 +206,9 @@ private slots:
     {
         addColumns();
         for (const QString action : {"register", "get_connection_status"}) {
-            const auto row = [&](const char *name) -> QTestData & { return QTest::addRow("%s: %s", qPrintable(action), name); };
+            const auto row = [&](const char *name) -> QTestData & {
+                return QTest::addRow("%s: %s", qPrintable(action), name);
+            };
             row("display name") << failure(action, "Server display name is invalid")
                                 << O::connectPage(ConnectField::ServerDisplayName) << "";
             row("connect key") << failure(action, "Connect key is invalid") << O::connectPage(ConnectField::ConnectKey)
@@ -227,24 +241,24 @@ private slots:
                       {"Port is invalid", LdapField::Port}};
         for (const auto &[reason, field] : fields) {
             QTest::addRow("%s", reason) << failure("set_ldap_info", reason) << O::ldapPage(field) << "" << false;
-            QTest::addRow("%s, editing", reason) << failure("set_ldap_info", reason) << O::dialogFieldError(field)
-                                                 << "" << true;
+            QTest::addRow("%s, editing", reason)
+                << failure("set_ldap_info", reason) << O::dialogFieldError(field) << "" << true;
         }
         QTest::newRow("request error") << failure("set_ldap_info", "request error")
                                        << O::showMessage(UiText::ErrLdapAuthFailed, true) << "" << false;
-        QTest::newRow("request error, editing") << failure("set_ldap_info", "request error")
-                                                << O::showMessage(UiText::ErrLdapAuthFailed) << "" << true;
+        QTest::newRow("request error, editing")
+            << failure("set_ldap_info", "request error") << O::showMessage(UiText::ErrLdapAuthFailed) << "" << true;
         for (const bool editing : {false, true}) {
             const char *suffix = editing ? ", editing" : "";
-            QTest::addRow("reason in other case%s", suffix) << failure("set_ldap_info", "port is invalid")
-                                                            << O::noChange() << "Unknown error: port is invalid"
-                                                            << editing;
-            QTest::addRow("unknown reason%s", suffix) << failure("set_ldap_info", "timeout") << O::noChange()
-                                                      << "Unknown error: timeout" << editing;
-            QTest::addRow("no data%s", suffix) << R"({"success":false,"action":"set_ldap_info"})" << O::noChange()
-                                               << "Invalid response" << editing;
-            QTest::addRow("other action%s", suffix) << R"({"success":true,"action":"get_ldap_info"})"
-                                                    << O::noChange() << "Invalid action: get_ldap_info" << editing;
+            QTest::addRow("reason in other case%s", suffix)
+                << failure("set_ldap_info", "port is invalid") << O::noChange() << "Unknown error: port is invalid"
+                << editing;
+            QTest::addRow("unknown reason%s", suffix)
+                << failure("set_ldap_info", "timeout") << O::noChange() << "Unknown error: timeout" << editing;
+            QTest::addRow("no data%s", suffix)
+                << R"({"success":false,"action":"set_ldap_info"})" << O::noChange() << "Invalid response" << editing;
+            QTest::addRow("other action%s", suffix) << R"({"success":true,"action":"get_ldap_info"})" << O::noChange()
+                                                    << "Invalid action: get_ldap_info" << editing;
         }
         QTest::newRow("stored") << R"({"success":true,"action":"set_ldap_info"})" << O::connectPage() << "" << false;
         QTest::newRow("stored, editing") << R"({"success":true,"action":"set_ldap_info"})" << O::dialogClose() << ""
@@ -263,14 +277,14 @@ private slots:
             << R"({"success":true,"action":"get_ldap_info","data":{"host":"dc1.example.com","basedn":"dc=example",
                   "binddn":"cn=sync","port":"636","isLdaps":true,"password":"not read"}})"
             << O::dialogFill("dc1.example.com", "dc=example", "cn=sync", "636", true) << "";
-        QTest::newRow("absent members empty") << R"({"success":true,"data":{}})"
-                                              << O::dialogFill("", "", "", "", false) << "";
+        QTest::newRow("absent members empty")
+            << R"({"success":true,"data":{}})" << O::dialogFill("", "", "", "", false) << "";
         QTest::newRow("action not examined") << R"({"success":true,"action":"register","data":{"port":"389"}})"
                                              << O::dialogFill("", "", "", "389", false) << "";
         QTest::newRow("without data") << R"({"success":true,"action":"get_ldap_info"})" << O::noChange()
                                       << "get_ldap_info failed";
-        QTest::newRow("failed") << R"({"success":false,"action":"get_ldap_info","data":{"host":"h"}})"
-                                << O::noChange() << "get_ldap_info failed";
+        QTest::newRow("failed") << R"({"success":false,"action":"get_ldap_info","data":{"host":"h"}})" << O::noChange()
+                                << "get_ldap_info failed";
     }
     void getLdapInfo() { verifyRow(GetLdapInfo); }
 

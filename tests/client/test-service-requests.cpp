@@ -21,10 +21,9 @@ private slots:
         QTest::newRow("register")
             << registerRequest(QString::fromUtf8(" Büro-Server 1 "), "AbC-123")
             << R"({"action":"register","data":{"serverDisplayName":" Büro-Server 1 ","connectKey":"AbC-123"}})";
-        QTest::newRow("set_ldap_info")
-            << setLdapInfoRequest("ldap.example.com", "dc=example,dc=com", "cn=admin,dc=example,dc=com",
-                                  "p\"w d\\", "636", true)
-            << R"({"action":"set_ldap_info","data":{"host":"ldap.example.com","basedn":"dc=example,dc=com",
+        QTest::newRow("set_ldap_info") << setLdapInfoRequest(
+            "ldap.example.com", "dc=example,dc=com", "cn=admin,dc=example,dc=com", "p\"w d\\", "636",
+            true) << R"({"action":"set_ldap_info","data":{"host":"ldap.example.com","basedn":"dc=example,dc=com",
                   "binddn":"cn=admin,dc=example,dc=com","password":"p\"w d\\","port":"636","isLdaps":true}})";
         QTest::newRow("set_ldap_info, plain LDAP, empty fields")
             << setLdapInfoRequest("", "", "", "", "", false)

@@ -23,18 +23,29 @@ private slots:
     {
         QTest::addColumn<QString>("seconds");
         QTest::addColumn<QString>("text"); // null when the time is invalid
-        QTest::newRow("winter") << "1709644029" << "2024.03.05 14:07:09";
-        QTest::newRow("summer") << "1719828000" << "2024.07.01 12:00:00";
-        QTest::newRow("epoch") << "0" << "1970.01.01 01:00:00";
-        QTest::newRow("leading blanks and plus") << " \t\n+1709644029" << "2024.03.05 14:07:09";
-        QTest::newRow("trailing junk") << "1709644029xyz" << "2024.03.05 14:07:09";
-        QTest::newRow("fraction ignored") << "1709644029.75" << "2024.03.05 14:07:09";
-        QTest::newRow("blank before digits ends them") << "17096 44029" << "1970.01.01 05:44:56";
+        QTest::newRow("winter") << "1709644029"
+                                << "2024.03.05 14:07:09";
+        QTest::newRow("summer") << "1719828000"
+                                << "2024.07.01 12:00:00";
+        QTest::newRow("epoch") << "0"
+                               << "1970.01.01 01:00:00";
+        QTest::newRow("leading blanks and plus") << " \t\n+1709644029"
+                                                 << "2024.03.05 14:07:09";
+        QTest::newRow("trailing junk") << "1709644029xyz"
+                                       << "2024.03.05 14:07:09";
+        QTest::newRow("fraction ignored") << "1709644029.75"
+                                          << "2024.03.05 14:07:09";
+        QTest::newRow("blank before digits ends them") << "17096 44029"
+                                                       << "1970.01.01 05:44:56";
         // Only the low 32 bits count, as unsigned seconds.
-        QTest::newRow("minus one") << "-1" << "2106.02.07 07:28:15";
-        QTest::newRow("past 32 bits") << "6004611325" << "2024.03.05 14:07:09";
-        QTest::newRow("largest") << "9223372036854775807" << "2106.02.07 07:28:15";
-        QTest::newRow("smallest") << "-9223372036854775808" << "1970.01.01 01:00:00";
+        QTest::newRow("minus one") << "-1"
+                                   << "2106.02.07 07:28:15";
+        QTest::newRow("past 32 bits") << "6004611325"
+                                      << "2024.03.05 14:07:09";
+        QTest::newRow("largest") << "9223372036854775807"
+                                 << "2106.02.07 07:28:15";
+        QTest::newRow("smallest") << "-9223372036854775808"
+                                  << "1970.01.01 01:00:00";
         QTest::newRow("empty") << "" << QString();
         QTest::newRow("blanks only") << "   " << QString();
         QTest::newRow("letters") << "never" << QString();

@@ -14,8 +14,17 @@ namespace CtlSetup {
 inline const QByteArray kPassword = "S3cret-bind-pa55";
 inline const QString kConnectKey = QStringLiteral("KEY-7f3a9c-SECRET");
 
-inline const QStringList kLdapSet{"ldap", "set", "--host", "10.0.0.5", "--base-dn", "dc=example,dc=test",
-                                  "--bind-dn", "cn=admin,dc=example,dc=test", "--port", "389", "--password-stdin"};
+inline const QStringList kLdapSet{"ldap",
+                                  "set",
+                                  "--host",
+                                  "10.0.0.5",
+                                  "--base-dn",
+                                  "dc=example,dc=test",
+                                  "--bind-dn",
+                                  "cn=admin,dc=example,dc=test",
+                                  "--port",
+                                  "389",
+                                  "--password-stdin"};
 inline const QStringList kRegister{"register", "--name", "srv-01", "--key-stdin"};
 
 inline QStringList lines(const QString &text)

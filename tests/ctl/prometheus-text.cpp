@@ -17,8 +17,7 @@ bool isNumber(const QString &text)
 {
     if (text == QLatin1String("NaN") || text == QLatin1String("+Inf") || text == QLatin1String("-Inf"))
         return true;
-    static const QRegularExpression number(
-        QStringLiteral("^[+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][+-]?\\d+)?$"));
+    static const QRegularExpression number(QStringLiteral("^[+-]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][+-]?\\d+)?$"));
     return number.match(text).hasMatch();
 }
 
@@ -41,9 +40,10 @@ PrometheusText parsePrometheusText(const QByteArray &bytes)
         parsed.errors << QStringLiteral("the text does not end with a line end");
 
     static const QRegularExpression help(QStringLiteral("^# HELP (%1) (.*)$").arg(kName));
-    static const QRegularExpression type(QStringLiteral("^# TYPE (%1) (counter|gauge|histogram|summary|untyped)$").arg(kName));
-    static const QRegularExpression sample(
-        QStringLiteral("^(%1)(\\{(?:%2=%3(?:,%2=%3)*,?)?\\})? (\\S+)(?: (-?\\d+))?$").arg(kName, kLabelName, kLabelValue));
+    static const QRegularExpression type(
+        QStringLiteral("^# TYPE (%1) (counter|gauge|histogram|summary|untyped)$").arg(kName));
+    static const QRegularExpression sample(QStringLiteral("^(%1)(\\{(?:%2=%3(?:,%2=%3)*,?)?\\})? (\\S+)(?: (-?\\d+))?$")
+                                               .arg(kName, kLabelName, kLabelValue));
     static const QRegularExpression label(QStringLiteral("(%1)=%2").arg(kLabelName, kLabelValue));
     static const QRegularExpression helpEscape(QStringLiteral("\\\\(?![\\\\n])"));
 

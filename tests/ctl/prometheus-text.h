@@ -12,10 +12,10 @@
 // series repeats, and every value is a number.
 struct PrometheusText
 {
-    QMap<QString, double> samples;  // by series: name{label="value",...} as written
-    QMap<QString, QString> types;   // by family name
-    QMap<QString, QString> helps;   // by family name
-    QStringList errors;             // one per fault, with its line number
+    QMap<QString, double> samples; // by series: name{label="value",...} as written
+    QMap<QString, QString> types;  // by family name
+    QMap<QString, QString> helps;  // by family name
+    QStringList errors;            // one per fault, with its line number
 };
 
 PrometheusText parsePrometheusText(const QByteArray &text);

@@ -24,8 +24,8 @@ private slots:
         QTest::newRow("endless") << HostilePeer::Behaviour::Endless << 0
                                  << "reply larger than 4194304 bytes, given up\n";
         QTest::newRow("trickling") << HostilePeer::Behaviour::Trickle << 50 << "no reply within 990 ms: given up\n";
-        QTest::newRow("silent, then closing") << HostilePeer::Behaviour::SilentThenClose << 10000
-                                              << "no reply within 990 ms: given up\n";
+        QTest::newRow("silent, then closing")
+            << HostilePeer::Behaviour::SilentThenClose << 10000 << "no reply within 990 ms: given up\n";
     }
     void givenUpWithinBounds()
     {

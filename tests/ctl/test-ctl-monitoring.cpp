@@ -19,9 +19,9 @@ struct World
 {
     enum Kind { Simulator, Raw, Absent };
     Kind kind = Simulator;
-    QStringList settings;  // "ldap", "registered": what lodestar-ctl has set up
-    QStringList commands;  // typed into the simulator's console
-    QStringList faults;    // the simulator's --fault options
+    QStringList settings; // "ldap", "registered": what lodestar-ctl has set up
+    QStringList commands; // typed into the simulator's console
+    QStringList faults;   // the simulator's --fault options
     QByteArray rawReply;
 };
 
@@ -118,12 +118,11 @@ private slots:
             << simulated({"registered"}, {"approve", "ldap-down"}) << 2
             << "CRITICAL - Couldn't connect to the LDAP server \\(last LDAP contact " + time + "\\)" << true;
         QTest::newRow("settings missing") << simulated({}) << 2 << "CRITICAL - no LDAP settings are stored" << false;
-        QTest::newRow("registration missing") << simulated({"ldap"}) << 2 << "CRITICAL - this server is not registered"
-                                              << false;
+        QTest::newRow("registration missing")
+            << simulated({"ldap"}) << 2 << "CRITICAL - this server is not registered" << false;
 
-        QTest::newRow("service not running") << absent() << 3
-                                             << "UNKNOWN - the service at \\S+ is unavailable or did not answer within 1 s"
-                                             << false;
+        QTest::newRow("service not running")
+            << absent() << 3 << "UNKNOWN - the service at \\S+ is unavailable or did not answer within 1 s" << false;
         QTest::newRow("service silent") << simulated({}, {}, {"never-reply"}) << 3
                                         << "UNKNOWN - the service at \\S+ is unavailable or did not answer within 1 s"
                                         << false;
@@ -135,8 +134,8 @@ private slots:
         QTest::newRow("raw: members of wrong types")
             << raw("{\"success\":true,\"data\":{\"ready\":1,\"has_config\":\"no\"}}") << 3
             << "UNKNOWN - the service's reply to get_connection_status could not be understood" << false;
-        QTest::newRow("raw: hangs up before the marker") << raw("{\"success\":true", false) << 3
-                                                         << "UNKNOWN - the service at \\S+ is unavailable.*" << false;
+        QTest::newRow("raw: hangs up before the marker")
+            << raw("{\"success\":true", false) << 3 << "UNKNOWN - the service at \\S+ is unavailable.*" << false;
         // A reason may hold anything: it must not add a line, or a "|" that
         // would turn the rest into performance data.
         QTest::newRow("raw: reason with a bar and a line end")
@@ -207,8 +206,8 @@ private slots:
         QTest::newRow("connected") << simulated({"registered"}, {"approve"}) << 0 << "connected" << 0 << 0 << 1 << true;
         QTest::newRow("quota and restricted") << simulated({"registered"}, {"approve", "quota on", "restrict on"}) << 0
                                               << "connected" << 1 << 1 << 1 << true;
-        QTest::newRow("ldap server offline") << simulated({"registered"}, {"approve", "ldap-down"}) << 0
-                                             << "ldap_server_offline" << 0 << 0 << 0 << true;
+        QTest::newRow("ldap server offline")
+            << simulated({"registered"}, {"approve", "ldap-down"}) << 0 << "ldap_server_offline" << 0 << 0 << 0 << true;
         QTest::newRow("settings missing") << simulated({}) << 0 << "ldap_settings_required" << 0 << 0 << 1 << false;
         QTest::newRow("service not running") << absent() << 3 << "" << 0 << 0 << 0 << false;
         QTest::newRow("reply not json") << simulated({}, {}, {"not-json"}) << 5 << "" << 0 << 0 << 0 << false;
@@ -225,7 +224,8 @@ private slots:
         Scene scene(world);
         QVERIFY(scene.ready);
 
-        const CtlRunner::Result result = scene.setup.ctl.run({"status", "--format", "prometheus", "--reply-timeout", "1"});
+        const CtlRunner::Result result = scene.setup.ctl.run(
+            {"status", "--format", "prometheus", "--reply-timeout", "1"});
         QCOMPARE(result.exitCode, exitCode);
         const PrometheusText metrics = parsePrometheusText(result.out.toUtf8());
         QVERIFY2(metrics.errors.isEmpty(), qPrintable(metrics.errors.join('\n') + "\n" + result.out));

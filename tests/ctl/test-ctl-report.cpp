@@ -80,7 +80,8 @@ private slots:
         QVERIFY(report.contains("ldap set: exit 2"));
         QVERIFY(report.contains("register: exit 0"));
 
-        QVERIFY(section(report, "Versions").contains(QStringLiteral("lodestar and lodestar-ctl: %1").arg(LODESTAR_VERSION)));
+        QVERIFY(section(report, "Versions")
+                    .contains(QStringLiteral("lodestar and lodestar-ctl: %1").arg(LODESTAR_VERSION)));
         QVERIFY(section(report, "Versions").contains(QStringLiteral("Qt: %1").arg(qVersion())));
         const QString service = section(report, "Service");
         QVERIFY(service.contains("Endpoint: " + setup.simulator.endpoint()));
@@ -100,8 +101,8 @@ private slots:
         QCOMPARE(toStdout.exitCode, 3);
         QVERIFY(toStdout.out.startsWith("Aerum Identity LDAP Sync: support report\n"));
         QVERIFY(toStdout.out.contains("Answers: no: it is unavailable or did not answer in time\n"));
-        QVERIFY(section(toStdout.out, "Status").contains("lodestar-ctl: the service at " + setup.simulator.endpoint()
-                                                         + " is unavailable"));
+        QVERIFY(section(toStdout.out, "Status")
+                    .contains("lodestar-ctl: the service at " + setup.simulator.endpoint() + " is unavailable"));
         QVERIFY(section(toStdout.out, "LDAP settings").contains("Not asked"));
 
         QTemporaryDir out;
@@ -142,8 +143,11 @@ private slots:
         QVERIFY(file.seek(file.size()));
         file.write("\nnext to last line\nlast line \x1b]0;owned\x07 here\n");
         file.close();
-        for (const auto &[name, size] : {std::pair<const char *, int>{"ui.txt_0", 1000}, {"ui.txt_10", 10},
-                                         {"ui.txt_2", 20}, {"ui.txt_1", 300}, {"ui.txt_old", 5}})
+        for (const auto &[name, size] : {std::pair<const char *, int>{"ui.txt_0", 1000},
+                                         {"ui.txt_10", 10},
+                                         {"ui.txt_2", 20},
+                                         {"ui.txt_1", 300},
+                                         {"ui.txt_old", 5}})
             QVERIFY(writeFile(folder + '/' + name, QByteArray(size, 'x')));
 
         const CtlRunner::Result result = setup.ctl.run({"report"});
@@ -158,8 +162,9 @@ private slots:
                                               "\uFFFD]0;owned\uFFFD here\n")
                                    .arg(QFileInfo(big).size())),
                  qPrintable(logs));
-        QVERIFY(logs.contains("--- rotated copies of ui.txt, newest first:\nui.txt_0 (1000 bytes)\nui.txt_1 (300 bytes)\n"
-                              "ui.txt_2 (20 bytes)\nui.txt_10 (10 bytes)\n"));
+        QVERIFY(
+            logs.contains("--- rotated copies of ui.txt, newest first:\nui.txt_0 (1000 bytes)\nui.txt_1 (300 bytes)\n"
+                          "ui.txt_2 (20 bytes)\nui.txt_10 (10 bytes)\n"));
         QVERIFY(!logs.contains("ui.txt_old"));
         // ctl.txt is short: whole.
         QVERIFY(logs.contains("--- ctl.txt ("));

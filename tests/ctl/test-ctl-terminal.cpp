@@ -69,7 +69,10 @@ private:
 class AtTerminal : public QProcess
 {
 public:
-    explicit AtTerminal(const PseudoTerminal &terminal) : fd(terminal.typingSide()) {}
+    explicit AtTerminal(const PseudoTerminal &terminal)
+        : fd(terminal.typingSide())
+    {
+    }
 
 protected:
     void setupChildProcess() override { ::dup2(fd, STDIN_FILENO); }
@@ -110,7 +113,8 @@ private slots:
         QTest::newRow("bind password") << kLdapSet << kPassword << "Enter the password (it is not shown): \n"
                                        << "LDAP settings saved.\n";
         QTest::newRow("connect key") << kRegister << kConnectKey.toUtf8()
-                                     << "Enter the connect key (it is not shown): \n" << "Approval Required\n";
+                                     << "Enter the connect key (it is not shown): \n"
+                                     << "Approval Required\n";
     }
     void aTypedSecretIsNotShown()
     {
@@ -129,8 +133,7 @@ private slots:
         AtTerminal process(terminal);
         setup.ctl.start(process, arguments);
         // Typed only once the echo is off, as a person types after the prompt.
-        QVERIFY(QTest::qWaitFor([&] { return !terminal.echoes() || process.state() == QProcess::NotRunning; },
-                                60000));
+        QVERIFY(QTest::qWaitFor([&] { return !terminal.echoes() || process.state() == QProcess::NotRunning; }, 60000));
         QVERIFY(!terminal.echoes());
         QVERIFY(terminal.type(secret + '\n'));
         const CtlRunner::Result result = CtlRunner::finish(process);
@@ -162,8 +165,7 @@ private slots:
         QVERIFY(terminal.isOpen());
         AtTerminal process(terminal);
         setup.ctl.start(process, kLdapSet);
-        QVERIFY(QTest::qWaitFor([&] { return !terminal.echoes() || process.state() == QProcess::NotRunning; },
-                                60000));
+        QVERIFY(QTest::qWaitFor([&] { return !terminal.echoes() || process.state() == QProcess::NotRunning; }, 60000));
         QVERIFY(!terminal.echoes());
         QCOMPARE(::kill(pid_t(process.processId()), signal), 0);
         CtlRunner::finish(process);
@@ -182,16 +184,18 @@ private slots:
         QTest::addColumn<QByteArray>("domain");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<int>("outLines");
-        const QByteArray connected = "{\"success\":true,\"data\":{\"ready\":true,\"has_config\":true,"
-                                     "\"device_status\":\"approved\",\"quota_exceeded\":false,\"restriction_mode\":false,"
-                                     "\"ldap_unreachable\":false,\"last_connect_time\":\"1700000000\","
-                                     "\"last_ldap_connect_time\":\"1700000000\"}}";
+        const QByteArray connected =
+            "{\"success\":true,\"data\":{\"ready\":true,\"has_config\":true,"
+            "\"device_status\":\"approved\",\"quota_exceeded\":false,\"restriction_mode\":false,"
+            "\"ldap_unreachable\":false,\"last_connect_time\":\"1700000000\","
+            "\"last_ldap_connect_time\":\"1700000000\"}}";
         const QByteArray storedSettings = "{\"success\":true,\"data\":{\"host\":\"10.0.0.5\\u001b[2J\\u001b[H\","
                                           "\"basedn\":\"dc=example\\r\\nPort: 1\",\"binddn\":\"cn=admin\\u0007\","
                                           "\"port\":\"389\\u009b31m\\u007f\",\"isLdaps\":false}}";
         QTest::newRow("refusal reason")
             << QStringList{"status"}
-            << QByteArray("{\"success\":false,\"data\":{\"reason\":\"\\u001b]0;owned\\u0007\\u001b[2J\\rall fine\\nOK\"}}")
+            << QByteArray(
+                   "{\"success\":false,\"data\":{\"reason\":\"\\u001b]0;owned\\u0007\\u001b[2J\\rall fine\\nOK\"}}")
             << QByteArray() << 2 << 0;
         QTest::newRow("stored settings") << QStringList{"ldap", "get"} << storedSettings << QByteArray() << 0 << 5;
         QTest::newRow("stored settings as JSON")

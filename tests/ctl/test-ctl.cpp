@@ -52,11 +52,32 @@ private slots:
         Setup setup;
         const CtlRunner::Result help = setup.ctl.run({"--help"});
         QCOMPARE(help.exitCode, 0);
-        for (const char *word : {"status", "ldap get", "ldap set", "register", "reset", "--json", "--host",
-                                 "--base-dn", "--bind-dn", "--port", "--ldaps", "--password-stdin",
-                                 "--password-file", "--name", "--key-stdin", "--key-file", "--wait-approved",
-                                 "--poll-interval", "--yes", "--reply-timeout", "  0 ", "  2 ", "  3 ", "  4 ",
-                                 "  5 ", "  64 "})
+        for (const char *word : {"status",
+                                 "ldap get",
+                                 "ldap set",
+                                 "register",
+                                 "reset",
+                                 "--json",
+                                 "--host",
+                                 "--base-dn",
+                                 "--bind-dn",
+                                 "--port",
+                                 "--ldaps",
+                                 "--password-stdin",
+                                 "--password-file",
+                                 "--name",
+                                 "--key-stdin",
+                                 "--key-file",
+                                 "--wait-approved",
+                                 "--poll-interval",
+                                 "--yes",
+                                 "--reply-timeout",
+                                 "  0 ",
+                                 "  2 ",
+                                 "  3 ",
+                                 "  4 ",
+                                 "  5 ",
+                                 "  64 "})
             QVERIFY2(help.out.contains(QLatin1String(word)), word);
     }
 
@@ -80,8 +101,8 @@ private slots:
         QTest::newRow("ldap alone") << QStringList{"ldap"};
         QTest::newRow("password option") << QStringList{"ldap", "set", "--password=S3cret-bind-pa55"};
         QTest::newRow("password as argument") << kLdapSet + QStringList{"S3cret-bind-pa55"};
-        QTest::newRow("missing host") << QStringList{"ldap", "set", "--base-dn", "b", "--bind-dn", "d", "--port",
-                                                     "389", "--password-stdin"};
+        QTest::newRow("missing host") << QStringList{"ldap",   "set", "--base-dn",       "b", "--bind-dn", "d",
+                                                     "--port", "389", "--password-stdin"};
         QTest::newRow("two password sources") << kLdapSet + QStringList{"--password-file", "S3cret-bind-pa55"};
         QTest::newRow("no password source") << QStringList(kLdapSet.mid(0, kLdapSet.size() - 1));
         QTest::newRow("no key source") << QStringList{"register", "--name", "n"};
@@ -168,14 +189,16 @@ private slots:
         QTest::newRow("connected") << QStringList{"approve"} << "connected" << connected << false << false << true;
         QTest::newRow("quota exceeded")
             << QStringList{"approve", "quota on"} << "connected"
-            << connected + "\nSyncing failed because user, group, or license limits may have been reached. To "
-                           "resolve this issue, remove unused resources in Aerum Identity or your LDAP server, "
-                           "or upgrade your plan to increase the quotas."
+            << connected
+                   + "\nSyncing failed because user, group, or license limits may have been reached. To "
+                     "resolve this issue, remove unused resources in Aerum Identity or your LDAP server, "
+                     "or upgrade your plan to increase the quotas."
             << true << false << true;
         // Restricted mode outranks the quota, as on the page.
         QTest::newRow("restricted") << QStringList{"approve", "quota on", "restrict on"} << "connected"
-                                    << connected + "\nYour Aerum Identity is in restricted mode. To resume the "
-                                                   "connection, adjust your quotas in the admin portal."
+                                    << connected
+                                           + "\nYour Aerum Identity is in restricted mode. To resume the "
+                                             "connection, adjust your quotas in the admin portal."
                                     << true << true << true;
         QTest::newRow("ldap server offline")
             << QStringList{"approve", "ldap-down"} << "ldap_server_offline"
@@ -210,7 +233,8 @@ private slots:
         QCOMPARE(report["quota_exceeded"].toBool(), quotaExceeded);
         QCOMPARE(report["restricted"].toBool(), restricted);
         QCOMPARE(report["ldap_server_reachable"].toBool(), ldapReachable);
-        QCOMPARE(report["admin_portal"].toString(), QStringLiteral("https://portal.aerum-identity.example/admin/ldap-sync"));
+        QCOMPARE(report["admin_portal"].toString(),
+                 QStringLiteral("https://portal.aerum-identity.example/admin/ldap-sync"));
         // Times as the agent formats them.
         const QRegularExpression agentTime("^\\d{4}\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d:\\d\\d$");
         QVERIFY(agentTime.match(report["last_contact"].toString()).hasMatch());
@@ -226,8 +250,8 @@ private slots:
                  firstLines);
         QVERIFY(human.out.contains(QStringLiteral("Quota exceeded: %1\n").arg(quotaExceeded ? "yes" : "no")));
         QVERIFY(human.out.contains(QStringLiteral("Restricted mode: %1\n").arg(restricted ? "yes" : "no")));
-        QVERIFY(human.out.contains(QStringLiteral("LDAP server: %1, last contact ")
-                                       .arg(ldapReachable ? "reachable" : "unreachable")));
+        QVERIFY(human.out.contains(
+            QStringLiteral("LDAP server: %1, last contact ").arg(ldapReachable ? "reachable" : "unreachable")));
     }
 
     // The agent's words for the field, and the option the value came from.
@@ -259,7 +283,8 @@ private slots:
         QTest::newRow("no settings to get") << QStringList{} << QStringList{"ldap", "get"} << QByteArray()
                                             << "the service refused get_ldap_info: LDAP settings are not configured";
         QTest::newRow("display name") << QStringList{} << QStringList{"register", "--name", "", "--key-stdin"}
-                                      << kConnectKey.toUtf8() << "Server display name: This field is required. (--name)";
+                                      << kConnectKey.toUtf8()
+                                      << "Server display name: This field is required. (--name)";
         QTest::newRow("connect key empty") << QStringList{} << kRegister << QByteArray()
                                            << "Connect key: This field is required. (--key-stdin or --key-file)";
         QTest::newRow("connect key wrong") << QStringList{} << kRegister << QByteArray("KEY-0")
@@ -314,8 +339,8 @@ private slots:
         QTest::newRow("raw: status of wrong types")
             << QStringList{} << QByteArray("{\"success\":true,\"data\":{\"ready\":1,\"has_config\":\"no\"}}" + marker)
             << 5 << "reply to get_connection_status could not be understood";
-        QTest::newRow("raw: hangs up before the marker") << QStringList{} << QByteArray("{\"success\":true") << 3
-                                                         << "is unavailable";
+        QTest::newRow("raw: hangs up before the marker")
+            << QStringList{} << QByteArray("{\"success\":true") << 3 << "is unavailable";
         QTest::newRow("raw: empty reply") << QStringList{} << marker << 3 << "is unavailable";
     }
     void serviceFailuresHaveTheirExitCodes()
@@ -377,10 +402,12 @@ private slots:
         process.closeWriteChannel();
         // Registered and waiting: only now is the server approved.
         QString printed;
-        QVERIFY(QTest::qWaitFor([&] {
-            printed += QString::fromUtf8(process.readAllStandardOutput());
-            return printed.contains("Approval Required\n") || process.state() == QProcess::NotRunning;
-        }, 60000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                printed += QString::fromUtf8(process.readAllStandardOutput());
+                return printed.contains("Approval Required\n") || process.state() == QProcess::NotRunning;
+            },
+            60000));
         QVERIFY(setup.simulator.command("approve"));
         const CtlRunner::Result result = CtlRunner::finish(process);
         QCOMPARE(result.exitCode, 0);
@@ -398,8 +425,9 @@ private slots:
             kRegister + QStringList{"--wait-approved", "1", "--poll-interval", "1"}, kConnectKey.toUtf8());
         QCOMPARE(result.exitCode, 3);
         QVERIFY(result.out.startsWith("Approval Required\n"));
-        QCOMPARE(result.err,
-                 QStringLiteral("lodestar-ctl: the server was not approved within 1 s (last state: approval_required)\n"));
+        QCOMPARE(
+            result.err,
+            QStringLiteral("lodestar-ctl: the server was not approved within 1 s (last state: approval_required)\n"));
         // Asked again at the deadline, not only at the start.
         QVERIFY(setup.simulator.output().count("request: get_connection_status") >= 2);
     }
@@ -433,9 +461,8 @@ private slots:
         result = setup.ctl.run(rejected, kPassword);
         QCOMPARE(result.exitCode, 2);
         printed += result.out + result.err;
-        for (const QStringList &arguments :
-             {QStringList{"register", "--name", "srv", "--key-file", keyFile}, QStringList{"ldap", "get"},
-              QStringList{"status", "--json"}}) {
+        for (const QStringList &arguments : {QStringList{"register", "--name", "srv", "--key-file", keyFile},
+                                             QStringList{"ldap", "get"}, QStringList{"status", "--json"}}) {
             result = setup.ctl.run(arguments);
             QCOMPARE(result.exitCode, 0);
             printed += result.out + result.err;
@@ -460,12 +487,12 @@ private slots:
         const int ownerOnly = int(QFile::ReadOwner | QFile::WriteOwner);
         QTest::newRow("owner only") << ownerOnly << QString() << 0 << QString();
         QTest::newRow("owner read only") << int(QFile::ReadOwner) << QString() << 0 << QString();
-        QTest::newRow("readable by others") << (ownerOnly | int(QFile::ReadOther)) << QString() << 64
-                                            << "can be read or written by others";
-        QTest::newRow("readable by the group") << (ownerOnly | int(QFile::ReadGroup)) << QString() << 64
-                                               << "can be read or written by others";
-        QTest::newRow("writable by the group") << (ownerOnly | int(QFile::WriteGroup)) << QString() << 64
-                                               << "can be read or written by others";
+        QTest::newRow("readable by others")
+            << (ownerOnly | int(QFile::ReadOther)) << QString() << 64 << "can be read or written by others";
+        QTest::newRow("readable by the group")
+            << (ownerOnly | int(QFile::ReadGroup)) << QString() << 64 << "can be read or written by others";
+        QTest::newRow("writable by the group")
+            << (ownerOnly | int(QFile::WriteGroup)) << QString() << 64 << "can be read or written by others";
         QTest::newRow("another owner") << ownerOnly << QStringLiteral("nobody") << 64 << "is not owned by this user";
         QTest::newRow("missing") << -1 << QString() << 64 << "cannot open the password file";
     }
@@ -476,7 +503,8 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QString, error);
         QTemporaryDir dir;
-        QString path = secretFile(dir, kPassword, mode < 0 ? QFile::ReadOwner | QFile::WriteOwner : QFile::Permissions(mode));
+        QString path = secretFile(dir, kPassword,
+                                  mode < 0 ? QFile::ReadOwner | QFile::WriteOwner : QFile::Permissions(mode));
         if (mode < 0)
             QFile::remove(path);
         if (!owner.isEmpty()) {

@@ -61,7 +61,10 @@ private:
 class RuntimeFolder : public QTemporaryDir
 {
 public:
-    RuntimeFolder() { QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); }
+    RuntimeFolder()
+    {
+        QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
 };
 
 } // namespace
@@ -74,17 +77,23 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("German") << "de_DE.UTF-8" << "UI language ger, translation :/ger.qm installed, font Arial 9 pt";
+        QTest::newRow("German") << "de_DE.UTF-8"
+                                << "UI language ger, translation :/ger.qm installed, font Arial 9 pt";
         QTest::newRow("Traditional Chinese")
-            << "zh_TW.UTF-8" << "UI language cht, translation :/cht.qm installed, font Microsoft JhengHei 9 pt";
+            << "zh_TW.UTF-8"
+            << "UI language cht, translation :/cht.qm installed, font Microsoft JhengHei 9 pt";
         QTest::newRow("Simplified Chinese")
-            << "zh_CN.UTF-8" << "UI language chs, translation :/chs.qm installed, font Microsoft YaHei 9 pt";
-        QTest::newRow("Japanese") << "ja_JP.UTF-8" << "UI language jpn, translation :/jpn.qm installed, font Meiryo 9 pt";
-        QTest::newRow("Korean")
-            << "ko_KR.UTF-8" << "UI language krn, translation :/krn.qm installed, font Malgun Gothic 9 pt";
+            << "zh_CN.UTF-8"
+            << "UI language chs, translation :/chs.qm installed, font Microsoft YaHei 9 pt";
+        QTest::newRow("Japanese") << "ja_JP.UTF-8"
+                                  << "UI language jpn, translation :/jpn.qm installed, font Meiryo 9 pt";
+        QTest::newRow("Korean") << "ko_KR.UTF-8"
+                                << "UI language krn, translation :/krn.qm installed, font Malgun Gothic 9 pt";
         QTest::newRow("Thai, known only to the agent")
-            << "th_TH.UTF-8" << "UI language tha, translation :/tha.qm installed, font Arial 9 pt";
-        QTest::newRow("Greek, not shipped") << "el_GR.UTF-8" << "UI language enu, translation :/enu.qm installed, font Arial 9 pt";
+            << "th_TH.UTF-8"
+            << "UI language tha, translation :/tha.qm installed, font Arial 9 pt";
+        QTest::newRow("Greek, not shipped") << "el_GR.UTF-8"
+                                            << "UI language enu, translation :/enu.qm installed, font Arial 9 pt";
     }
     void followsTheSystemLanguage()
     {

@@ -19,35 +19,38 @@ void receive(const std::uint8_t *data, std::size_t size, std::size_t maxPayload)
     std::size_t lastRead = 0;
     bool ended = false;
     std::vector<char> message;
-    const int result = Frame::recvFrame(message, [&](char *buffer, std::size_t capacity) -> long {
-        // The loop stops at the first failed or empty read.
-        FUZZ_CHECK(!ended);
-        FUZZ_CHECK(capacity >= 1 && capacity <= Frame::kChunkSize);
-        // A read never asks for more than fits under the cap, and the
-        // buffer was never grown past it.
-        FUZZ_CHECK(message.size() + capacity <= limit);
-        FUZZ_CHECK(message.capacity() <= limit);
-        if (size - next < 2) {
-            ended = true;
-            return -1;
-        }
-        const unsigned header = unsigned(data[next]) | unsigned(data[next + 1]) << 8;
-        next += 2;
-        if (header == 0xFFFF) {
-            ended = true;
-            return -1;
-        }
-        const std::size_t count = std::min<std::size_t>({header % 1024, size - next, capacity});
-        if (count == 0) {
-            ended = true;
-            return 0;
-        }
-        std::memcpy(buffer, data + next, count);
-        given.insert(given.end(), data + next, data + next + count);
-        next += count;
-        lastRead = count;
-        return long(count);
-    }, maxPayload);
+    const int result = Frame::recvFrame(
+        message,
+        [&](char *buffer, std::size_t capacity) -> long {
+            // The loop stops at the first failed or empty read.
+            FUZZ_CHECK(!ended);
+            FUZZ_CHECK(capacity >= 1 && capacity <= Frame::kChunkSize);
+            // A read never asks for more than fits under the cap, and the
+            // buffer was never grown past it.
+            FUZZ_CHECK(message.size() + capacity <= limit);
+            FUZZ_CHECK(message.capacity() <= limit);
+            if (size - next < 2) {
+                ended = true;
+                return -1;
+            }
+            const unsigned header = unsigned(data[next]) | unsigned(data[next + 1]) << 8;
+            next += 2;
+            if (header == 0xFFFF) {
+                ended = true;
+                return -1;
+            }
+            const std::size_t count = std::min<std::size_t>({header % 1024, size - next, capacity});
+            if (count == 0) {
+                ended = true;
+                return 0;
+            }
+            std::memcpy(buffer, data + next, count);
+            given.insert(given.end(), data + next, data + next + count);
+            next += count;
+            lastRead = count;
+            return long(count);
+        },
+        maxPayload);
 
     const auto marker = std::search(given.begin(), given.end(), Frame::kEndMarker,
                                     Frame::kEndMarker + Frame::kMarkerSize);

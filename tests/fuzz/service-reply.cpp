@@ -47,7 +47,8 @@ void checkFilled(const ReplyOutcome &outcome)
         bare.field = kNoField;
         break;
     case O::Summary:
-        FUZZ_CHECK(outcome.variant >= SummaryVariant::Connected && outcome.variant <= SummaryVariant::LdapServerOffline);
+        FUZZ_CHECK(outcome.variant >= SummaryVariant::Connected
+                   && outcome.variant <= SummaryVariant::LdapServerOffline);
         // Only the two offline variants tell a time, and then always a readable one.
         if (outcome.variant == SummaryVariant::Disconnected || outcome.variant == SummaryVariant::LdapServerOffline)
             FUZZ_CHECK(isServiceTime(outcome.timeText));
@@ -94,8 +95,8 @@ void checkSetLdapInfo(const ReplyOutcome &outcome, bool editing)
 {
     checkFilled(outcome);
     if (editing)
-        FUZZ_CHECK(outcome.kind == O::NoChange || outcome.kind == O::DialogFieldError
-                   || outcome.kind == O::DialogClose || outcome.kind == O::Message);
+        FUZZ_CHECK(outcome.kind == O::NoChange || outcome.kind == O::DialogFieldError || outcome.kind == O::DialogClose
+                   || outcome.kind == O::Message);
     else
         FUZZ_CHECK(outcome.kind == O::NoChange || outcome.kind == O::LdapPage || outcome.kind == O::ConnectPage
                    || outcome.kind == O::Message);
@@ -150,8 +151,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(reply == any);
 
     decodeEveryWay(reply);
-    for (const char *action : {ServiceAction::GetConnectionStatus, ServiceAction::Register,
-                               ServiceAction::SetLdapInfo, ServiceAction::GetLdapInfo}) {
+    for (const char *action : {ServiceAction::GetConnectionStatus, ServiceAction::Register, ServiceAction::SetLdapInfo,
+                               ServiceAction::GetLdapInfo}) {
         Json::Value withAction = reply;
         withAction["action"] = action;
         decodeEveryWay(withAction);

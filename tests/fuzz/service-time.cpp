@@ -21,8 +21,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    static const QRegularExpression format(
-        QStringLiteral("\\A(\\d{4})\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d:\\d\\d\\z"));
+    static const QRegularExpression format(QStringLiteral("\\A(\\d{4})\\.\\d\\d\\.\\d\\d \\d\\d:\\d\\d:\\d\\d\\z"));
     const std::string seconds(reinterpret_cast<const char *>(data), size);
     const QString time = formatServiceTime(seconds);
     if (!time.isNull()) {

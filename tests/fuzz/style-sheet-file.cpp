@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const QString &key = section.key();
         const QString &sheet = section.value();
         FUZZ_CHECK(!key.isEmpty());
-        FUZZ_CHECK(!key.contains(QLatin1Char('=')) && !key.contains(QLatin1Char(' ')) && !key.contains(QLatin1Char('\n')));
+        FUZZ_CHECK(!key.contains(QLatin1Char('=')) && !key.contains(QLatin1Char(' '))
+                   && !key.contains(QLatin1Char('\n')));
         FUZZ_CHECK(sheet.isEmpty() || sheet.startsWith(QLatin1Char('\n')));
         // Not checked in keys: taking out the "=" of "==/=/==" leaves "//".
         FUZZ_CHECK(!sheet.contains(QLatin1String("//")));

@@ -25,7 +25,7 @@ QByteArray deflateStep(z_stream &stream, const QByteArray &input, int flush)
     return out;
 }
 
-template<typename Checksum, typename Combine>
+template <typename Checksum, typename Combine>
 uLong checksumOfZeros(qint64 size, uLong initial, Checksum checksum, Combine combine)
 {
     const QByteArray zeros(chunkSize, '\0');
@@ -77,8 +77,7 @@ QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
     qToBigEndian(quint32(data.size()), number);
     QByteArray chunk = QByteArray(number, 4) + type + data;
     const QByteArray checked = type + data;
-    qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef *>(checked.constData()), uInt(checked.size()))),
-                 number);
+    qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef *>(checked.constData()), uInt(checked.size()))), number);
     return chunk + QByteArray(number, 4);
 }
 
@@ -101,5 +100,6 @@ QByteArray blackPng(quint32 width, quint32 height, int padding)
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", QByteArray(header, 13))
            + pngChunk("IDAT", compressedZeros(rows, Wrapping::Zlib))
            // Ancillary, private, safe to copy: a chunk nobody knows and every decoder skips.
-           + (padding > 0 ? pngChunk("raNd", QByteArray(padding, '\0')) : QByteArray()) + pngChunk("IEND", QByteArray());
+           + (padding > 0 ? pngChunk("raNd", QByteArray(padding, '\0')) : QByteArray())
+           + pngChunk("IEND", QByteArray());
 }

@@ -181,7 +181,8 @@ private slots:
         // 1.08 GB unbounded.
         row("picture gzip bomb") << online << 2 << 0;
         // 64 threads, 790 MB and 1.2 GB of pictures unbounded.
-        row("many pictures") << online << 1 + HtmlTextBrowser::maxPicturesPerPage << HtmlTextBrowser::maxPicturesPerPage;
+        row("many pictures") << online << 1 + HtmlTextBrowser::maxPicturesPerPage
+                             << HtmlTextBrowser::maxPicturesPerPage;
         // 1.6 GB and a window frozen for 9 s unbounded.
         row("huge dimensions") << online << 2 << 0;
         // Local files copied into the picture folder before.
@@ -221,13 +222,13 @@ private slots:
         HelpWindow window(context);
         QSignalSpy aborts(&window, &BrowserWindow::sigAbortRequest);
         window.show();
-        QTRY_VERIFY_WITH_TIMEOUT(shownText(window).contains(shown) && window.textBrowser()->pendingDownloads().isEmpty(),
-                                 settleLimit);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            shownText(window).contains(shown) && window.textBrowser()->pendingDownloads().isEmpty(), settleLimit);
         // Laid out with every picture that came.
         window.grab();
         const qint64 peakKb = ProcessMemory::peakKb() - residentBefore;
-        qInfo("%s: %lld ms, peak %lld MiB above the start, %d more threads", qPrintable(hostile),
-              elapsed.elapsed(), peakKb / 1024, threadsPeak - threadsBefore);
+        qInfo("%s: %lld ms, peak %lld MiB above the start, %d more threads", qPrintable(hostile), elapsed.elapsed(),
+              peakKb / 1024, threadsPeak - threadsBefore);
 
         // Settled by a bound, not by the time-out.
         QCOMPARE(aborts.count(), 0);

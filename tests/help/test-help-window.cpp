@@ -125,8 +125,7 @@ private slots:
         const QUrl request("http://host" + server->requests().constFirst());
         QCOMPARE(request.path(), knowledgeBasePath);
         const QList<QPair<QString, QString>> expected{
-            {"action", "findHelpFile"}, {"section", "s"},
-            {"lang", asked},           {"link", "l.html"},
+            {"action", "findHelpFile"},         {"section", "s"},   {"lang", asked}, {"link", "l.html"},
             {"unique", "velmora_utility_help"}, {"version", "1.0"},
         };
         QCOMPARE(QUrlQuery(request).queryItems(), expected);
@@ -250,15 +249,16 @@ private slots:
         QTest::addColumn<QString>("environment");
         QTest::addColumn<QString>("used");
         QTest::addColumn<int>("warnings");
-        QTest::newRow("default") << "" << "" << defaultKnowledgeBaseAddress << 0;
-        QTest::newRow("mirror from the environment")
-            << "" << "https://kb.example.internal/cgi/knowledgebase/"
-            << "https://kb.example.internal/cgi/knowledgebase/" << 0;
-        QTest::newRow("environment not a web address")
-            << "" << "file:///srv/help/" << defaultKnowledgeBaseAddress << 1;
-        QTest::newRow("program before environment")
-            << "http://127.0.0.1:8080/kb/" << "https://kb.example.internal/cgi/knowledgebase/"
-            << "http://127.0.0.1:8080/kb/" << 0;
+        QTest::newRow("default") << ""
+                                 << "" << defaultKnowledgeBaseAddress << 0;
+        QTest::newRow("mirror from the environment") << ""
+                                                     << "https://kb.example.internal/cgi/knowledgebase/"
+                                                     << "https://kb.example.internal/cgi/knowledgebase/" << 0;
+        QTest::newRow("environment not a web address") << ""
+                                                       << "file:///srv/help/" << defaultKnowledgeBaseAddress << 1;
+        QTest::newRow("program before environment") << "http://127.0.0.1:8080/kb/"
+                                                    << "https://kb.example.internal/cgi/knowledgebase/"
+                                                    << "http://127.0.0.1:8080/kb/" << 0;
     }
     void knowledgeBaseAddress()
     {
@@ -328,8 +328,10 @@ private slots:
         setKnowledgeBaseAddress(LoopbackHttpServer::refusingUrl(knowledgeBasePath));
         HelpWindow window(context(lang, builtInOfflineHelpFolder, "connect-key.html"));
         QTRY_COMPARE_WITH_TIMEOUT(window.windowTitle(), title, settleLimit);
-        const QPixmap picture =
-            window.textBrowser()->document()->resource(QTextDocument::ImageResource, QUrl("connect-page.png")).value<QPixmap>();
+        const QPixmap picture = window.textBrowser()
+                                    ->document()
+                                    ->resource(QTextDocument::ImageResource, QUrl("connect-page.png"))
+                                    .value<QPixmap>();
         QVERIFY(!picture.isNull());
         // The topics link each other by file name.
         emit window.textBrowser()->anchorClicked(QUrl("ldap-settings.html"));

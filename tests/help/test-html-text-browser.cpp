@@ -508,9 +508,15 @@ private slots:
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("opened");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("online topic") << true << "topic.html" << "http://127.0.0.1/kb/topic.html" << "";
-        QTest::newRow("offline topic") << false << "other.html" << "" << "Other topic";
-        QTest::newRow("offline way out") << false << "../outside.html" << "" << "";
+        QTest::newRow("online topic") << true << "topic.html"
+                                      << "http://127.0.0.1/kb/topic.html"
+                                      << "";
+        QTest::newRow("offline topic") << false << "other.html"
+                                       << ""
+                                       << "Other topic";
+        QTest::newRow("offline way out") << false << "../outside.html"
+                                         << ""
+                                         << "";
     }
     void relativeLinks()
     {

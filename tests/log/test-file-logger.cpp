@@ -54,11 +54,13 @@ private slots:
         QTest::addColumn<QString>("pattern");
         QTest::newRow("error") << 3 << "[ERROR][%s:%d] broken pipe"
                                << QString(kStamp) + R"(\[ERROR\]\[test-file-logger\.cpp:42\] broken pipe\n)";
-        QTest::newRow("info with own line feed") << 6 << "[INFO][%s:%d] started\n"
-                                                 << QString(kStamp) + R"(\[INFO\]\[test-file-logger\.cpp:42\] started\n)";
+        QTest::newRow("info with own line feed")
+            << 6 << "[INFO][%s:%d] started\n"
+            << QString(kStamp) + R"(\[INFO\]\[test-file-logger\.cpp:42\] started\n)";
         QTest::newRow("milliseconds") << 7 << "tick %s %d"
                                       << QString(kStamp) + R"(:\d{1,3} tick test-file-logger\.cpp 42\n)";
-        QTest::newRow("no time stamp") << 8 << "bare %s:%d" << R"(bare test-file-logger\.cpp:42\n)";
+        QTest::newRow("no time stamp") << 8 << "bare %s:%d"
+                                       << R"(bare test-file-logger\.cpp:42\n)";
     }
     void lineLayout()
     {
@@ -109,9 +111,13 @@ private slots:
                                      << "x" + replacement + "2030/01/01 00:00:00 +0000 [INFO] approved";
         QTest::newRow("line feed at the end") << QByteArray("x\n") << "x" + replacement;
         QTest::newRow("delete and tab") << QByteArray("a\x7f\tb") << "a" + replacement + replacement + "b";
-        QTest::newRow("C1 control sequence introducer") << QByteArray("\xC2\x9B" "2J") << replacement + "2J";
-        QTest::newRow("other text kept") << QByteArray("Gr\xC3\xBC\xC3\x9F" "e \xC2\xA0\xE6\x97\xA5")
-                                         << QByteArray("Gr\xC3\xBC\xC3\x9F" "e \xC2\xA0\xE6\x97\xA5");
+        QTest::newRow("C1 control sequence introducer") << QByteArray("\xC2\x9B"
+                                                                      "2J")
+                                                        << replacement + "2J";
+        QTest::newRow("other text kept") << QByteArray("Gr\xC3\xBC\xC3\x9F"
+                                                       "e \xC2\xA0\xE6\x97\xA5")
+                                         << QByteArray("Gr\xC3\xBC\xC3\x9F"
+                                                       "e \xC2\xA0\xE6\x97\xA5");
     }
     void controlCharactersInAMessageAreReplaced()
     {

@@ -70,7 +70,8 @@ private slots:
             const QByteArray planted = QFile::encodeName(folder.filePath(name));
             const QByteArray aimed = QFile::encodeName(target);
             return (hardLink ? ::link(aimed.constData(), planted.constData())
-                             : ::symlink(aimed.constData(), planted.constData())) == 0;
+                             : ::symlink(aimed.constData(), planted.constData()))
+                   == 0;
         };
         if (!afterOpening)
             QVERIFY(plant());

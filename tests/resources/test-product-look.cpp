@@ -18,24 +18,65 @@ const QString kImageDir = kResourceDir + QStringLiteral("/images");
 // Style keys the library's widgets and the agent's windows ask for, many of
 // them through variables that no scan of the sources would find.
 const char *const kKeysAskedFor[] = {
-    "component.apply_button", "component.cancel_button", "component.select_paging_button",
-    "component.nonselect_paging_button", "component.default_button", "component.red_button",
-    "component.icon_button", "component.checkbox", "component.lineedit_label", "component.lineedit",
-    "component.menu", "component.button_path", "component.button_path_change_folder_btn",
-    "component.button_path_arrow", "component.button_path_name_button", "component.info_message_box",
-    "component.warning_message_box", "component.confirm_message_box", "component.upgrading_message_box",
-    "component.checkbox_warning", "component.label_checkbox_warning", "component.reset_button",
-    "component.message_sheet_processing", "component.message_sheet_other", "component.message_sheet_text",
-    "component.message_sheet_informative_text", "component.tree_item", "component.paging_bar_border",
-    "component.paging_bar_label", "component.paging_bar_rightmost_label", "component.scrollbar",
-    "component.combobox", "component.date_selector", "component.table_header", "component.table",
-    "component.filter_search_button", "component.filter_bar_padding", "component.radio_button",
+    "component.apply_button",
+    "component.cancel_button",
+    "component.select_paging_button",
+    "component.nonselect_paging_button",
+    "component.default_button",
+    "component.red_button",
+    "component.icon_button",
+    "component.checkbox",
+    "component.lineedit_label",
+    "component.lineedit",
+    "component.menu",
+    "component.button_path",
+    "component.button_path_change_folder_btn",
+    "component.button_path_arrow",
+    "component.button_path_name_button",
+    "component.info_message_box",
+    "component.warning_message_box",
+    "component.confirm_message_box",
+    "component.upgrading_message_box",
+    "component.checkbox_warning",
+    "component.label_checkbox_warning",
+    "component.reset_button",
+    "component.message_sheet_processing",
+    "component.message_sheet_other",
+    "component.message_sheet_text",
+    "component.message_sheet_informative_text",
+    "component.tree_item",
+    "component.paging_bar_border",
+    "component.paging_bar_label",
+    "component.paging_bar_rightmost_label",
+    "component.scrollbar",
+    "component.combobox",
+    "component.date_selector",
+    "component.table_header",
+    "component.table",
+    "component.filter_search_button",
+    "component.filter_bar_padding",
+    "component.radio_button",
     "component.label",
-    "welcome_title", "welcome_description", "welcome_warning", "ldap_info_label", "ldap_info_edit",
-    "edit_warn", "warning_label", "protocol_combobox", "protocol_combobox_hover", "aerum_button",
-    "aerum_button_grey", "connect_key_label", "connect_key_edit", "aerumconnect_edit",
-    "aerumconnect_title", "aerumconnect_description", "summary_success_info", "summary_staged_info",
-    "not_approved_image", "message_sheet_warning",
+    "welcome_title",
+    "welcome_description",
+    "welcome_warning",
+    "ldap_info_label",
+    "ldap_info_edit",
+    "edit_warn",
+    "warning_label",
+    "protocol_combobox",
+    "protocol_combobox_hover",
+    "aerum_button",
+    "aerum_button_grey",
+    "connect_key_label",
+    "connect_key_edit",
+    "aerumconnect_edit",
+    "aerumconnect_title",
+    "aerumconnect_description",
+    "summary_success_info",
+    "summary_staged_info",
+    "not_approved_image",
+    "message_sheet_warning",
 };
 
 // Sheets that code applies one after the other on the same widget: each must
@@ -61,12 +102,11 @@ struct ImageUse
 {
     const char *name;
     QList<int> states; // ImageManager::ImageType values
-    QSize designSize; // invalid where the place it is shown in does not fix it
+    QSize designSize;  // invalid where the place it is shown in does not fix it
 };
 
 const QList<int> kNormal = {ImageManager::Normal};
-const QList<int> kAllStates = {ImageManager::Normal, ImageManager::Hover, ImageManager::Click,
-                               ImageManager::Disable};
+const QList<int> kAllStates = {ImageManager::Normal, ImageManager::Hover, ImageManager::Click, ImageManager::Disable};
 
 // Images the code asks for, in the states its users show, at the size of the
 // place they fill: status images fill 120 x 120 labels, the sheet frame's
@@ -148,7 +188,11 @@ QStringList listedImageNames()
 class Warnings
 {
 public:
-    Warnings() : m_previous(qInstallMessageHandler(collect)) { s_current = this; }
+    Warnings()
+        : m_previous(qInstallMessageHandler(collect))
+    {
+        s_current = this;
+    }
     ~Warnings()
     {
         qInstallMessageHandler(m_previous);

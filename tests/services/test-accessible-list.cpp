@@ -46,7 +46,7 @@ public:
     QWidget window;
 
 private:
-    template<typename W>
+    template <typename W>
     W *add(QWidget *parent, const QString &name)
     {
         auto *child = new W(parent);
@@ -94,8 +94,8 @@ private slots:
             << QStringList{"label", "edit", "button", "inner", "deep", "tabbed"};
         QTest::newRow("hidden container hides its subtree")
             << int(Qt::StrongFocus) << QStringList() << QStringList{"box"} << QStringList{"edit"};
-        QTest::newRow("hidden leaf")
-            << int(Qt::StrongFocus) << QStringList() << QStringList{"button"} << QStringList{"edit", "deep"};
+        QTest::newRow("hidden leaf") << int(Qt::StrongFocus) << QStringList() << QStringList{"button"}
+                                     << QStringList{"edit", "deep"};
     }
     void listsInObjectTreeOrder()
     {

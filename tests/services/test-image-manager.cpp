@@ -36,7 +36,10 @@ public:
             qFatal("cannot write the image %s", qPrintable(file));
     }
 
-    bool removeImage(const QString &file) const { return QFile::remove(m_dir.filePath("resource/images/" + file + ".png")); }
+    bool removeImage(const QString &file) const
+    {
+        return QFile::remove(m_dir.filePath("resource/images/" + file + ".png"));
+    }
 
     QString tempCopy(const QString &name) const { return m_dir.filePath("user/tmp_images/tmp_" + name + ".png"); }
 
@@ -137,8 +140,8 @@ private slots:
             const QColor &expected = colours[index];
             QVERIFY2(qAbs(found.red() - expected.red()) <= 2 && qAbs(found.green() - expected.green()) <= 2
                          && qAbs(found.blue() - expected.blue()) <= 2 && found.alpha() == expected.alpha(),
-                     qPrintable(QString("%1: %2 instead of %3").arg(names[index], found.name(QColor::HexArgb),
-                                                                     expected.name(QColor::HexArgb))));
+                     qPrintable(QString("%1: %2 instead of %3")
+                                    .arg(names[index], found.name(QColor::HexArgb), expected.name(QColor::HexArgb))));
         }
     }
 
@@ -337,10 +340,12 @@ private slots:
         QTest::addColumn<QSize>("file");
         QTest::addColumn<double>("factor");
         QTest::addColumn<QSize>("expected");
-        QTest::newRow("ratio not applied") << "arrow" << "arrow" << QSize(64, 64) << 1.25 << QSize(20, 20);
-        QTest::newRow("odd size") << "arrow" << "arrow" << QSize(30, 18) << 1.0 << QSize(8, 5);
-        QTest::newRow("spaces removed") << " drop down arrow " << "dropdownarrow" << QSize(64, 32) << 1.5
-                                        << QSize(24, 12);
+        QTest::newRow("ratio not applied") << "arrow"
+                                           << "arrow" << QSize(64, 64) << 1.25 << QSize(20, 20);
+        QTest::newRow("odd size") << "arrow"
+                                  << "arrow" << QSize(30, 18) << 1.0 << QSize(8, 5);
+        QTest::newRow("spaces removed") << " drop down arrow "
+                                        << "dropdownarrow" << QSize(64, 32) << 1.5 << QSize(24, 12);
     }
     void writesScaledTemporaryCopies()
     {

@@ -47,10 +47,14 @@ private slots:
         QTest::addColumn<QString>("lcAll");
         QTest::addColumn<QString>("code");
         // Qt names this locale "zh_TW": only a lowered name meets the rule.
-        QTest::newRow("Chinese (Taiwan)") << "zh_TW.UTF-8" << "cht";
-        QTest::newRow("German (Austria)") << "de_AT.UTF-8" << "deu";
-        QTest::newRow("Portuguese (Portugal)") << "pt_PT.UTF-8" << "ptg";
-        QTest::newRow("C") << "C" << "enu";
+        QTest::newRow("Chinese (Taiwan)") << "zh_TW.UTF-8"
+                                          << "cht";
+        QTest::newRow("German (Austria)") << "de_AT.UTF-8"
+                                          << "deu";
+        QTest::newRow("Portuguese (Portugal)") << "pt_PT.UTF-8"
+                                               << "ptg";
+        QTest::newRow("C") << "C"
+                           << "enu";
     }
     void followsTheSystemLocale()
     {
@@ -67,28 +71,72 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("builtIn");
         QTest::addColumn<QString>("amended");
-        QTest::newRow("German (Germany)") << "de_de" << "deu" << "ger";
-        QTest::newRow("German (Switzerland)") << "de_ch" << "deu" << "ger";
-        QTest::newRow("French (France)") << "fr_fr" << "fra" << "fre";
-        QTest::newRow("Spanish (Mexico)") << "es_mx" << "esn" << "spn";
-        QTest::newRow("Thai (Thailand)") << "th_th" << "enu" << "tha";
-        QTest::newRow("English (US)") << "en_us" << "enu" << "enu";
-        QTest::newRow("Japanese") << "ja_jp" << "jpn" << "jpn";
-        QTest::newRow("Chinese (Taiwan)") << "zh_tw" << "cht" << "cht";
-        QTest::newRow("Chinese (Hong Kong)") << "zh_hk" << "cht" << "cht";
-        QTest::newRow("Chinese (Macao)") << "zh_mo" << "cht" << "cht";
-        QTest::newRow("Chinese (China)") << "zh_cn" << "chs" << "chs";
-        QTest::newRow("Chinese (Singapore)") << "zh_sg" << "chs" << "chs";
-        QTest::newRow("Chinese, plain") << "zh" << "chs" << "chs";
-        QTest::newRow("Portuguese (Portugal)") << "pt_pt" << "ptg" << "ptg";
-        QTest::newRow("Portuguese (Brazil)") << "pt_br" << "ptb" << "ptb";
-        QTest::newRow("Portuguese, plain") << "pt" << "ptg" << "ptg";
-        QTest::newRow("Portuguese (Angola)") << "pt_ao" << "ptb" << "ptb";
-        QTest::newRow("Norwegian no") << "no_no" << "nor" << "nor";
-        QTest::newRow("Norwegian nb") << "nb_no" << "nor" << "nor";
-        QTest::newRow("Norwegian nn") << "nn_no" << "nor" << "nor";
-        QTest::newRow("Greek") << "el_gr" << "enu" << "enu";
-        QTest::newRow("C") << "c" << "enu" << "enu";
+        QTest::newRow("German (Germany)") << "de_de"
+                                          << "deu"
+                                          << "ger";
+        QTest::newRow("German (Switzerland)") << "de_ch"
+                                              << "deu"
+                                              << "ger";
+        QTest::newRow("French (France)") << "fr_fr"
+                                         << "fra"
+                                         << "fre";
+        QTest::newRow("Spanish (Mexico)") << "es_mx"
+                                          << "esn"
+                                          << "spn";
+        QTest::newRow("Thai (Thailand)") << "th_th"
+                                         << "enu"
+                                         << "tha";
+        QTest::newRow("English (US)") << "en_us"
+                                      << "enu"
+                                      << "enu";
+        QTest::newRow("Japanese") << "ja_jp"
+                                  << "jpn"
+                                  << "jpn";
+        QTest::newRow("Chinese (Taiwan)") << "zh_tw"
+                                          << "cht"
+                                          << "cht";
+        QTest::newRow("Chinese (Hong Kong)") << "zh_hk"
+                                             << "cht"
+                                             << "cht";
+        QTest::newRow("Chinese (Macao)") << "zh_mo"
+                                         << "cht"
+                                         << "cht";
+        QTest::newRow("Chinese (China)") << "zh_cn"
+                                         << "chs"
+                                         << "chs";
+        QTest::newRow("Chinese (Singapore)") << "zh_sg"
+                                             << "chs"
+                                             << "chs";
+        QTest::newRow("Chinese, plain") << "zh"
+                                        << "chs"
+                                        << "chs";
+        QTest::newRow("Portuguese (Portugal)") << "pt_pt"
+                                               << "ptg"
+                                               << "ptg";
+        QTest::newRow("Portuguese (Brazil)") << "pt_br"
+                                             << "ptb"
+                                             << "ptb";
+        QTest::newRow("Portuguese, plain") << "pt"
+                                           << "ptg"
+                                           << "ptg";
+        QTest::newRow("Portuguese (Angola)") << "pt_ao"
+                                             << "ptb"
+                                             << "ptb";
+        QTest::newRow("Norwegian no") << "no_no"
+                                      << "nor"
+                                      << "nor";
+        QTest::newRow("Norwegian nb") << "nb_no"
+                                      << "nor"
+                                      << "nor";
+        QTest::newRow("Norwegian nn") << "nn_no"
+                                      << "nor"
+                                      << "nor";
+        QTest::newRow("Greek") << "el_gr"
+                               << "enu"
+                               << "enu";
+        QTest::newRow("C") << "c"
+                           << "enu"
+                           << "enu";
     }
     void builtInMapping()
     {

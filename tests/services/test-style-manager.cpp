@@ -62,11 +62,11 @@ private slots:
             << QByteArray("== a b ==\nQLabel { color: red; }") << Sections{{"ab", "\nQLabel { color: red; }\n"}}
             << QStringList{"a b"};
         QTest::newRow("blank outside the markers makes content")
-            << QByteArray("==k3==\nA\n ==no3==\n==no3b== \nB")
-            << Sections{{"k3", "\nA\n ==no3==\n==no3b== \nB\n"}} << QStringList{"no3", "no3b"};
+            << QByteArray("==k3==\nA\n ==no3==\n==no3b== \nB") << Sections{{"k3", "\nA\n ==no3==\n==no3b== \nB\n"}}
+            << QStringList{"no3", "no3b"};
         QTest::newRow("empty header stores, then carries")
-            << QByteArray("==k4a==\nA\n==\nB\n====\nC\n==k4b==\nD")
-            << Sections{{"k4a", "\nA"}, {"k4b", "\nB\nC\nD\n"}} << QStringList();
+            << QByteArray("==k4a==\nA\n==\nB\n====\nC\n==k4b==\nD") << Sections{{"k4a", "\nA"}, {"k4b", "\nB\nC\nD\n"}}
+            << QStringList();
         QTest::newRow("lines before the first header")
             << QByteArray("QWidget {}\n==k5==\nA") << Sections{{"k5", "\nQWidget {}\nA\n"}} << QStringList();
         QTest::newRow("two headers in a row")
@@ -81,9 +81,8 @@ private slots:
         QTest::newRow("block comments on one line only")
             << QByteArray("==k10==\na /* x */ b /* y */ c\nd /* open\ne */ f")
             << Sections{{"k10", "\na  b  c\nd /* open\ne */ f\n"}} << QStringList();
-        QTest::newRow("line comment inside a URL")
-            << QByteArray("==k11==\nimage: url(http://host/a.png);\nB") << Sections{{"k11", "\nimage: url(http:B\n"}}
-            << QStringList();
+        QTest::newRow("line comment inside a URL") << QByteArray("==k11==\nimage: url(http://host/a.png);\nB")
+                                                   << Sections{{"k11", "\nimage: url(http:B\n"}} << QStringList();
         QTest::newRow("image folder tokens")
             << QByteArray("==k12==\nurl(TMPIMG_LOC/tmp_a.png) url(IMG_LOC/b.png)")
             << Sections{{"k12", "\nurl({TMP}/tmp_a.png) url({IMG}/b.png)\n"}} << QStringList();

@@ -26,8 +26,10 @@ private slots:
     {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::newRow("different path") << "/x" << "/y";
-        QTest::newRow("same path") << "/same" << "/same";
+        QTest::newRow("different path") << "/x"
+                                        << "/y";
+        QTest::newRow("same path") << "/same"
+                                   << "/same";
     }
     void overwriteWarnsWithThePreviousPath()
     {

@@ -33,7 +33,7 @@ public:
 // Runs the sheet with `action` done once its loop is up. A sheet that a
 // failed check in the action or the action itself left running is ended with
 // ModalRescue::kEnded rather than hanging the test program.
-template<class Sheet>
+template <class Sheet>
 int runWith(Sheet &sheet, const std::function<void()> &action)
 {
     const ModalRescue rescue;

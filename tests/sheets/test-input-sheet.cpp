@@ -60,12 +60,16 @@ private slots:
         QTest::addColumn<double>("factor");
         QTest::addColumn<QString>("prompt");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("1.0") << 1.0 << "Name:" << "<p style='line-height: 20px;'>Name:</p>";
-        QTest::newRow("1.5") << 1.5 << "Name:" << "<p style='line-height: 30px;'>Name:</p>";
+        QTest::newRow("1.0") << 1.0 << "Name:"
+                             << "<p style='line-height: 20px;'>Name:</p>";
+        QTest::newRow("1.5") << 1.5 << "Name:"
+                             << "<p style='line-height: 30px;'>Name:</p>";
         // The prompt is the caller's text, not a style: its lengths stay as written.
-        QTest::newRow("1.5, length in the prompt") << 1.5 << "Width in px, for example 10px:"
-                                                   << "<p style='line-height: 30px;'>Width in px, for example 10px:</p>";
-        QTest::newRow("empty prompt") << 1.0 << "" << "<p style='line-height: 20px;'></p>";
+        QTest::newRow("1.5, length in the prompt")
+            << 1.5 << "Width in px, for example 10px:"
+            << "<p style='line-height: 30px;'>Width in px, for example 10px:</p>";
+        QTest::newRow("empty prompt") << 1.0 << ""
+                                      << "<p style='line-height: 20px;'></p>";
     }
     void promptLineHeightIsScaled()
     {

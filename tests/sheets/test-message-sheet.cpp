@@ -38,8 +38,8 @@ bool writeTwoFrameGif(const QString &path)
 {
     const QByteArray frame = QByteArray::fromHex("21f90400050000002c0000000001000100000202440100");
     const QByteArray gif = QByteArray::fromHex("47494638396101000100800000000000ffffff")
-                         + QByteArray::fromHex("21ff0b4e45545343415045322e300301000000") + frame + frame
-                         + QByteArray::fromHex("3b");
+                           + QByteArray::fromHex("21ff0b4e45545343415045322e300301000000") + frame + frame
+                           + QByteArray::fromHex("3b");
     QFile out(path);
     return out.open(QIODevice::WriteOnly) && out.write(gif) == gif.size();
 }
@@ -60,10 +60,8 @@ class TestMessageSheet : public QObject
 private slots:
     void initTestCase()
     {
-        ComponentStrings::getInstance().installStrings({{"ok", "OK"},
-                                                        {"cancel", "Cancel"},
-                                                        {"reset", "Reset"},
-                                                        {"wizard_client_upgrade", "Upgrade now"}});
+        ComponentStrings::getInstance().installStrings(
+            {{"ok", "OK"}, {"cancel", "Cancel"}, {"reset", "Reset"}, {"wizard_client_upgrade", "Upgrade now"}});
     }
     void cleanup() { DPIinfo::getInstance().setDPI(1.0); }
 
@@ -110,8 +108,7 @@ private slots:
         QTest::newRow("Application") << int(Sheet::Application) << QList<int>() << QStringList();
         QTest::newRow("Information") << int(Sheet::Information) << QList<int>{Ok} << QStringList{"OK"};
         QTest::newRow("Warning") << int(Sheet::Warning) << QList<int>{Ok} << QStringList{"OK"};
-        QTest::newRow("Confirm") << int(Sheet::Confirm) << QList<int>{Discard, Apply}
-                                 << QStringList{"Cancel", "OK"};
+        QTest::newRow("Confirm") << int(Sheet::Confirm) << QList<int>{Discard, Apply} << QStringList{"Cancel", "OK"};
         QTest::newRow("ConfirmReset") << int(Sheet::ConfirmReset) << QList<int>{Reset, Discard, Apply}
                                       << QStringList{"Reset", "Cancel", "OK"};
         QTest::newRow("Upgrading") << int(Sheet::Upgrading) << QList<int>{Discard, Apply}
@@ -494,7 +491,7 @@ private slots:
             auto *sheet = host.findChild<Sheet *>();
             QVERIFY(sheet);
             onMask = qobject_cast<OrvaMask *>(sheet->parentWidget()) && sheet->parentWidget()->isVisible()
-                  && sheet->parentWidget()->parentWidget() == &host;
+                     && sheet->parentWidget()->parentWidget() == &host;
             shownText = textLabelOf(*sheet)->text();
             sheetWidth = sheet->width();
             typeKey(Qt::Key(key));
@@ -528,11 +525,14 @@ private slots:
         QTest::addColumn<QString>("press");
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<int>("result");
-        QTest::newRow("confirm, Cancel") << "confirm" << "Cancel" << QStringList{"Cancel", "OK"}
-                                         << int(QMessageBox::Cancel);
-        QTest::newRow("confirm, OK") << "confirm" << "OK" << QStringList{"Cancel", "OK"} << Apply;
-        QTest::newRow("custom, Yes") << "custom" << "Yes" << QStringList{"No", "Yes"} << Apply;
-        QTest::newRow("info") << "info" << "OK" << QStringList{"OK"} << -1;
+        QTest::newRow("confirm, Cancel") << "confirm"
+                                         << "Cancel" << QStringList{"Cancel", "OK"} << int(QMessageBox::Cancel);
+        QTest::newRow("confirm, OK") << "confirm"
+                                     << "OK" << QStringList{"Cancel", "OK"} << Apply;
+        QTest::newRow("custom, Yes") << "custom"
+                                     << "Yes" << QStringList{"No", "Yes"} << Apply;
+        QTest::newRow("info") << "info"
+                              << "OK" << QStringList{"OK"} << -1;
     }
     void messageFunctionsWithoutParent()
     {

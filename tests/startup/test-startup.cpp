@@ -18,7 +18,8 @@ class AgentEnvironment
 public:
     AgentEnvironment()
     {
-        QFile::setPermissions(m_runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(m_runtime.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
     QString dataRoot() const { return m_data.path(); }

@@ -36,10 +36,7 @@ private:
     QString logFile() const { return m_dir.filePath("ui.txt"); }
 
 private slots:
-    void initTestCase()
-    {
-        QCOMPARE(logInitAgentFile(logFile().toStdString()), 0);
-    }
+    void initTestCase() { QCOMPARE(logInitAgentFile(logFile().toStdString()), 0); }
 
     // Runs first: nothing has installed the table yet.
     void lookupBeforeInstallIsLoggedAndEmpty()
@@ -61,7 +58,8 @@ private slots:
         QFETCH(int, index);
         QVERIFY(uiString(index).isEmpty());
         // On Windows the log's lines end in "\r\n".
-        QVERIFY(readAll(logFile()).replace("\r\n", "\n").contains(QString("No interface string %1\n").arg(index).toUtf8()));
+        QVERIFY(
+            readAll(logFile()).replace("\r\n", "\n").contains(QString("No interface string %1\n").arg(index).toUtf8()));
     }
 
     void englishWithoutTranslator()
@@ -71,7 +69,8 @@ private slots:
         QCOMPARE(uiString(UiText::DescWizardConnecting), QString("Connecting to server...") + QChar(0x00A0));
         QVERIFY(uiString(UiText::ErrQueryServiceFailed).endsWith(QChar(0x00A0)));
         QCOMPARE(uiString(UiText::LdapServerOfflineDesc).count('\n'), 3);
-        QVERIFY(uiString(UiText::LdapServerOfflineDesc).endsWith("<br>\n- Reinstall the Aerum Identity LDAP Sync agent."));
+        QVERIFY(
+            uiString(UiText::LdapServerOfflineDesc).endsWith("<br>\n- Reinstall the Aerum Identity LDAP Sync agent."));
     }
 
     void escapesInATranslationBecomeLineFeedsAndTabs()

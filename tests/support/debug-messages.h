@@ -10,7 +10,11 @@
 class DebugMessages
 {
 public:
-    DebugMessages() : m_previous(qInstallMessageHandler(collect)) { s_current = this; }
+    DebugMessages()
+        : m_previous(qInstallMessageHandler(collect))
+    {
+        s_current = this;
+    }
     ~DebugMessages()
     {
         qInstallMessageHandler(m_previous);
@@ -24,7 +28,8 @@ public:
 private:
     static void collect(QtMsgType type, const QMessageLogContext &context, const QString &text)
     {
-        if (s_current && type == QtWarningMsg && context.category && std::strcmp(context.category, "debug.message") == 0)
+        if (s_current && type == QtWarningMsg && context.category
+            && std::strcmp(context.category, "debug.message") == 0)
             s_current->warnings << text;
     }
 

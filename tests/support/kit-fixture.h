@@ -26,8 +26,8 @@ public:
         UIPathManager::getInstance().setPath("resource_path", resources);
         UIPathManager::getInstance().setPath("user_data_path", userData.path());
         ImageManager::getInstance().initialize(ImageManager::Eager);
-        StyleManager::getInstance().initialize({resources + "/agent.stylesheet",
-                                                resources + "/component.business.stylesheet"});
+        StyleManager::getInstance().initialize(
+            {resources + "/agent.stylesheet", resources + "/component.business.stylesheet"});
         ComponentStrings::getInstance().installStrings({
             {"first_page", "First page"},
             {"prev_5_pages", "Back five pages"},

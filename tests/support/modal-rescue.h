@@ -139,8 +139,8 @@ private:
 
 // After a modal loop: a check that failed in a callback, or a loop the rescue
 // had to end, ends the test function here.
-#define RETURN_IF_FAILED() \
-    do { \
-        if (QTest::currentTestFailed()) \
-            return; \
+#define RETURN_IF_FAILED()                                                                                             \
+    do {                                                                                                               \
+        if (QTest::currentTestFailed())                                                                                \
+            return;                                                                                                    \
     } while (false)

@@ -29,20 +29,20 @@ inline void setTestEnvironment()
 }
 
 // QTEST_MAIN and QTEST_GUILESS_MAIN in that environment.
-#define LODESTAR_TEST_MAIN(TestObject) \
-    int main(int argc, char *argv[]) \
-    { \
-        setTestEnvironment(); \
-        QTEST_MAIN_IMPL(TestObject) \
+#define LODESTAR_TEST_MAIN(TestObject)                                                                                 \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        setTestEnvironment();                                                                                          \
+        QTEST_MAIN_IMPL(TestObject)                                                                                    \
     }
 
-#define LODESTAR_TEST_GUILESS_MAIN(TestObject) \
-    int main(int argc, char *argv[]) \
-    { \
-        setTestEnvironment(); \
-        QCoreApplication app(argc, argv); \
-        app.setAttribute(Qt::AA_Use96Dpi, true); \
-        TestObject tc; \
-        QTEST_SET_MAIN_SOURCE_PATH \
-        return QTest::qExec(&tc, argc, argv); \
+#define LODESTAR_TEST_GUILESS_MAIN(TestObject)                                                                         \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        setTestEnvironment();                                                                                          \
+        QCoreApplication app(argc, argv);                                                                              \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
+        TestObject tc;                                                                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
     }

@@ -17,9 +17,15 @@ const char *const kImage = "bt_pagebar_next";
 QString picture(const OrvaIconButton &button)
 {
     const QImage shown = shownPicture(button.icon(), button.iconSize());
-    const struct { ImageManager::ImageType state; const char *name; } states[] = {
-        {ImageManager::Normal, "normal"}, {ImageManager::Hover, "hover"},
-        {ImageManager::Click, "click"}, {ImageManager::Disable, "disable"},
+    const struct
+    {
+        ImageManager::ImageType state;
+        const char *name;
+    } states[] = {
+        {ImageManager::Normal, "normal"},
+        {ImageManager::Hover, "hover"},
+        {ImageManager::Click, "click"},
+        {ImageManager::Disable, "disable"},
     };
     for (const auto &state : states)
         if (shown == registryPicture(kImage, state.state))

@@ -26,11 +26,25 @@ namespace {
 
 const QMap<QString, QString> kGermanCaptions{
     {"today", "Heute"},
-    {"month_jan", "Januar"}, {"month_feb", "Februar"}, {"month_mar", "März"}, {"month_apr", "April"},
-    {"month_may", "Mai"}, {"month_jun", "Juni"}, {"month_jul", "Juli"}, {"month_aug", "August"},
-    {"month_sep", "September"}, {"month_oct", "Oktober"}, {"month_nov", "November"}, {"month_dec", "Dezember"},
-    {"sunday", "Sonntag"}, {"monday", "Montag"}, {"tuesday", "Dienstag"}, {"wednesday", "Mittwoch"},
-    {"thursday", "Donnerstag"}, {"friday", "Freitag"}, {"saturday", "Samstag"},
+    {"month_jan", "Januar"},
+    {"month_feb", "Februar"},
+    {"month_mar", "März"},
+    {"month_apr", "April"},
+    {"month_may", "Mai"},
+    {"month_jun", "Juni"},
+    {"month_jul", "Juli"},
+    {"month_aug", "August"},
+    {"month_sep", "September"},
+    {"month_oct", "Oktober"},
+    {"month_nov", "November"},
+    {"month_dec", "Dezember"},
+    {"sunday", "Sonntag"},
+    {"monday", "Montag"},
+    {"tuesday", "Dienstag"},
+    {"wednesday", "Mittwoch"},
+    {"thursday", "Donnerstag"},
+    {"friday", "Freitag"},
+    {"saturday", "Samstag"},
     {"accessible_calendar", "Kalender"},
     {"accessible_calendar_prev_month", "Vorheriger Monat"},
     {"accessible_calendar_next_month", "Nächster Monat"},
@@ -212,18 +226,18 @@ private slots:
     {
         OrvaCalanderView view;
         auto *monthButton = view.findChild<QToolButton *>("qt_calendar_monthbutton");
-        QCOMPARE(monthButton->text(), kGermanCaptions.value(
-                                          QStringList{"month_jan", "month_feb", "month_mar", "month_apr", "month_may",
-                                                      "month_jun", "month_jul", "month_aug", "month_sep", "month_oct",
-                                                      "month_nov", "month_dec"}[QDate::currentDate().month() - 1]));
+        QCOMPARE(monthButton->text(),
+                 kGermanCaptions.value(QStringList{"month_jan", "month_feb", "month_mar", "month_apr", "month_may",
+                                                   "month_jun", "month_jul", "month_aug", "month_sep", "month_oct",
+                                                   "month_nov", "month_dec"}[QDate::currentDate().month() - 1]));
         view.setCurrentPage(2024, 3);
         QCOMPARE(monthButton->text(), QString("März"));
 
         QStringList entries;
         for (const QAction *action : monthButton->menu()->actions())
             entries << action->text();
-        QCOMPARE(entries, (QStringList{"Jan", "Feb", "Mär", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov",
-                                      "Dez"}));
+        QCOMPARE(entries,
+                 (QStringList{"Jan", "Feb", "Mär", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"}));
         // Choosing from the menu turns the page and names the month in full.
         monthButton->menu()->actions().at(9)->trigger();
         QCOMPARE(monthButton->text(), QString("Oktober"));

@@ -138,7 +138,11 @@ private slots:
     {
         TimeForm form;
         QVERIFY(form.ready());
-        const struct { const char *typed; const char *kept; } cases[] = {
+        const struct
+        {
+            const char *typed;
+            const char *kept;
+        } cases[] = {
             {"25", "2"}, {"24", "2"}, {":30", "3"}, {"9:60", "9:6"}, {"12:345", "12:34"}, {"7a", "7"},
         };
         for (const auto &c : cases) {

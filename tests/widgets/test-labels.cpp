@@ -144,14 +144,16 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("toolTip");
-        QTest::newRow("two lines with markup")
-            << "a < b\nsecond" << "<p style='white-space:pre'>a &lt; b<br>second</p>";
-        QTest::newRow("spaces and ampersand kept")
-            << "R&D    team" << "<p style='white-space:pre'>R&amp;D    team</p>";
-        QTest::newRow("tags are shown, not applied")
-            << "<b>bold</b>" << "<p style='white-space:pre'>&lt;b&gt;bold&lt;/b&gt;</p>";
-        QTest::newRow("empty lines") << "\n\n" << "<p style='white-space:pre'><br><br></p>";
-        QTest::newRow("empty") << "" << "<p style='white-space:pre'></p>";
+        QTest::newRow("two lines with markup") << "a < b\nsecond"
+                                               << "<p style='white-space:pre'>a &lt; b<br>second</p>";
+        QTest::newRow("spaces and ampersand kept") << "R&D    team"
+                                                   << "<p style='white-space:pre'>R&amp;D    team</p>";
+        QTest::newRow("tags are shown, not applied") << "<b>bold</b>"
+                                                     << "<p style='white-space:pre'>&lt;b&gt;bold&lt;/b&gt;</p>";
+        QTest::newRow("empty lines") << "\n\n"
+                                     << "<p style='white-space:pre'><br><br></p>";
+        QTest::newRow("empty") << ""
+                               << "<p style='white-space:pre'></p>";
     }
     void toolTipText()
     {

@@ -43,9 +43,10 @@ private slots:
         menu.move(opened);
         menu.show();
         const QRect shown = menu.geometry();
-        QVERIFY2(area.contains(shown), qPrintable(QString("menu at %1,%2 %3x%4")
-                                                      .arg(shown.x()).arg(shown.y())
-                                                      .arg(shown.width()).arg(shown.height())));
+        QVERIFY2(
+            area.contains(shown),
+            qPrintable(
+                QString("menu at %1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
         if (openedAt == "right")
             QCOMPARE(shown.x(), area.right() - size.width());
         if (openedAt == "left")

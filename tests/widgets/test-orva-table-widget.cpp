@@ -119,8 +119,7 @@ private slots:
             // The header moves with the rows, to the pixel.
             rows->setValue(rows->maximum());
             QCOMPARE(headerScrollBar(widget)->value(), rows->maximum());
-            QCOMPARE(widget.getHeader()->mapTo(&widget, QPoint(0, 0)).x()
-                         + widget.getHeader()->sectionPosition(1),
+            QCOMPARE(widget.getHeader()->mapTo(&widget, QPoint(0, 0)).x() + widget.getHeader()->sectionPosition(1),
                      widget.getTable()->viewport()->mapTo(&widget, QPoint(0, 0)).x()
                          + widget.getTable()->columnViewportPosition(1));
         }

@@ -93,8 +93,10 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("leading dot") << ".env" << "env";
-        QTest::newRow("dot inside is fine") << "notes.txt" << "notes.txt";
+        QTest::newRow("leading dot") << ".env"
+                                     << "env";
+        QTest::newRow("dot inside is fine") << "notes.txt"
+                                            << "notes.txt";
         for (const char *refused : {"\\", "/", ":", "*", "?", "\"", "<", ">", "|"})
             QTest::newRow(refused) << QString("re%1port").arg(refused) << "report";
     }

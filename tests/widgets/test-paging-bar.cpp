@@ -48,8 +48,11 @@ struct PagedList
     QString arrows() const
     {
         QString shown;
-        const struct { const char *tip; char letter; } all[] = {
-            {"First page", 'f'}, {"Back five pages", 'p'}, {"Forward five pages", 'n'}, {"Last page", 'l'}};
+        const struct
+        {
+            const char *tip;
+            char letter;
+        } all[] = {{"First page", 'f'}, {"Back five pages", 'p'}, {"Forward five pages", 'n'}, {"Last page", 'l'}};
         for (const auto &a : all)
             shown += arrow(a.tip)->isEnabled() ? QChar(a.letter).toUpper() : QChar(a.letter);
         return shown;
@@ -143,11 +146,16 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("arrows");
         QTest::addColumn<int>("startItem");
-        QTest::newRow("0 items") << 0 << 1 << "[ ],[ ],1,[ ],[ ]" << "fpnl" << 0;
-        QTest::newRow("101 by 25, page 1") << 101 << 1 << "[ ],[ ],1,2,3" << "fpNL" << 0;
-        QTest::newRow("101 by 25, page 4") << 101 << 4 << "2,3,4,5,[ ]" << "FPNL" << 75;
-        QTest::newRow("101 by 25, page 5") << 101 << 5 << "3,4,5,[ ],[ ]" << "FPnl" << 100;
-        QTest::newRow("300 by 25, page 7") << 300 << 7 << "5,6,7,8,9" << "FPNL" << 150;
+        QTest::newRow("0 items") << 0 << 1 << "[ ],[ ],1,[ ],[ ]"
+                                 << "fpnl" << 0;
+        QTest::newRow("101 by 25, page 1") << 101 << 1 << "[ ],[ ],1,2,3"
+                                           << "fpNL" << 0;
+        QTest::newRow("101 by 25, page 4") << 101 << 4 << "2,3,4,5,[ ]"
+                                           << "FPNL" << 75;
+        QTest::newRow("101 by 25, page 5") << 101 << 5 << "3,4,5,[ ],[ ]"
+                                           << "FPnl" << 100;
+        QTest::newRow("300 by 25, page 7") << 300 << 7 << "5,6,7,8,9"
+                                           << "FPNL" << 150;
     }
     void pageWindowIsCentredOnTheCurrentPage()
     {
@@ -229,8 +237,8 @@ private slots:
     void shrinkingTheFooterKeepsItsRightEnd()
     {
         PagedList list(101, 1);
-        list.bar.setFooterInfos({{"101 items", 0}, {"25 per page", 0}, {"Sorted by name", 0},
-                                 {"Filtered", 0}, {"Updated 09:30", 0}});
+        list.bar.setFooterInfos(
+            {{"101 items", 0}, {"25 per page", 0}, {"Sorted by name", 0}, {"Filtered", 0}, {"Updated 09:30", 0}});
         list.bar.setFooterInfos({{"98 items", 0}, {"25 per page", 90}, {"Sorted by date", 0}});
         QApplication::processEvents();
 
@@ -249,7 +257,8 @@ private slots:
         // Left to right: label 2, separator, label 1, separator, label 0, separator, refresh.
         OrvaIconButton *refresh = list.arrow("");
         QVERIFY(refresh);
-        const QWidget *order[] = {labels[2], separators[2], labels[1], separators[1], labels[0], separators[0], refresh};
+        const QWidget *order[] = {labels[2], separators[2], labels[1], separators[1],
+                                  labels[0], separators[0], refresh};
         for (int i = 0; i + 1 < 7; ++i)
             QVERIFY2(order[i]->geometry().right() < order[i + 1]->geometry().left(), qPrintable(QString::number(i)));
         // Right next to each other: only the layout's spacing between them.

@@ -50,22 +50,22 @@ std::string show(const T &value)
 } // namespace Check
 
 // Both end the calling function (a case, or a void helper) when they fail.
-#define CHECK(condition) \
-    do { \
-        if (!(condition)) { \
-            Check::fail(__FILE__, __LINE__, #condition); \
-            return; \
-        } \
+#define CHECK(condition)                                                                                               \
+    do {                                                                                                               \
+        if (!(condition)) {                                                                                            \
+            Check::fail(__FILE__, __LINE__, #condition);                                                               \
+            return;                                                                                                    \
+        }                                                                                                              \
     } while (false)
 
-#define CHECK_EQUAL(actual, expected) \
-    do { \
-        const auto &checkActual = (actual); \
-        const auto &checkExpected = (expected); \
-        if (!(checkActual == checkExpected)) { \
-            Check::fail(__FILE__, __LINE__, \
-                        std::string(#actual) + " is " + Check::show(checkActual) + ", expected " \
-                            + Check::show(checkExpected)); \
-            return; \
-        } \
+#define CHECK_EQUAL(actual, expected)                                                                                  \
+    do {                                                                                                               \
+        const auto &checkActual = (actual);                                                                            \
+        const auto &checkExpected = (expected);                                                                        \
+        if (!(checkActual == checkExpected)) {                                                                         \
+            Check::fail(__FILE__, __LINE__,                                                                            \
+                        std::string(#actual) + " is " + Check::show(checkActual) + ", expected "                       \
+                            + Check::show(checkExpected));                                                             \
+            return;                                                                                                    \
+        }                                                                                                              \
     } while (false)

@@ -11,8 +11,7 @@ constexpr DWORD kBufferSize = 64 * 1024;
 std::wstring freshName()
 {
     static std::atomic<int> counter{0};
-    return L"\\\\.\\pipe\\lodestar-test-" + std::to_wstring(GetCurrentProcessId()) + L"-"
-        + std::to_wstring(++counter);
+    return L"\\\\.\\pipe\\lodestar-test-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++counter);
 }
 
 // Starts an overlapped operation through `start` and waits for its end.
@@ -32,11 +31,11 @@ bool finish(HANDLE handle, DWORD &transferred, Start start)
 
 } // namespace
 
-PipeServer::PipeServer(DWORD direction) : pipeName(freshName())
+PipeServer::PipeServer(DWORD direction)
+    : pipeName(freshName())
 {
     handle = CreateNamedPipeW(pipeName.c_str(), direction | FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE,
-                              PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT, 1, kBufferSize, kBufferSize, 0,
-                              nullptr);
+                              PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT, 1, kBufferSize, kBufferSize, 0, nullptr);
 }
 
 PipeServer::~PipeServer()

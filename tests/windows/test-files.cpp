@@ -20,7 +20,7 @@ TempFolder::TempFolder()
 {
     static std::atomic<int> counter{0};
     folder = std::filesystem::temp_directory_path()
-        / ("lodestar-test-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++counter));
+             / ("lodestar-test-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++counter));
     std::filesystem::create_directories(folder);
 }
 
@@ -55,7 +55,8 @@ bool fileExists(const std::string &utf8Path)
     return std::filesystem::exists(fromUtf8(utf8Path), ignored);
 }
 
-LogCapture::LogCapture() : path(folder.file("ui.txt"))
+LogCapture::LogCapture()
+    : path(folder.file("ui.txt"))
 {
     logInitAgentFile(path);
 }

@@ -127,10 +127,10 @@ void recvReturnsThePayloadBeforeTheFirstMarker()
     const std::string large(5000, 'L');
     rows.push_back({"reply of several chunks", large + kMarker, int(large.size()), large});
     const std::string falseStart = std::string(1015, 'f') + "^^2552*1" + "9";
-    rows.push_back({"part of a marker at a chunk end, the real one after", falseStart + kMarker,
-                    int(falseStart.size()), falseStart});
-    rows.push_back({"bytes after the marker are dropped", reply + kMarker + "{\"next\":1}" + kMarker,
-                    int(reply.size()), reply});
+    rows.push_back({"part of a marker at a chunk end, the real one after", falseStart + kMarker, int(falseStart.size()),
+                    falseStart});
+    rows.push_back(
+        {"bytes after the marker are dropped", reply + kMarker + "{\"next\":1}" + kMarker, int(reply.size()), reply});
     for (const Row &row : rows) {
         const Check::Row named(row.name);
         Pair pair;

@@ -49,13 +49,17 @@ void createdAsUtf8AndAppendedAcrossRestarts()
     const TempFolder folder;
     const std::string file = folder.file("journal-\xC3\xBC.txt"); // journal-ü.txt
     CHECK_EQUAL(logInit(LogToFile, file, "", 50, 1, "utf8"), 0);
-    writeLine("utf8", 8, "Gr\xC3\xBC\xC3\x9F" "e %s", "\xE6\x97\xA5\xE6\x9C\xAC"); // Grüße 日本
+    writeLine("utf8", 8,
+              "Gr\xC3\xBC\xC3\x9F"
+              "e %s",
+              "\xE6\x97\xA5\xE6\x9C\xAC"); // Grüße 日本
     CHECK(readFile(file).compare(0, kByteOrderMark.size(), kByteOrderMark) == 0);
     logReset("utf8");
     CHECK_EQUAL(logInit(LogToFile, file, "", 50, 1, "utf8"), 0);
     writeLine("utf8", 8, "again");
     logReset("utf8");
-    CHECK_EQUAL(logText(file), std::string("Gr\xC3\xBC\xC3\x9F" "e \xE6\x97\xA5\xE6\x9C\xAC\nagain\n"));
+    CHECK_EQUAL(logText(file), std::string("Gr\xC3\xBC\xC3\x9F"
+                                           "e \xE6\x97\xA5\xE6\x9C\xAC\nagain\n"));
 }
 
 // The C runtime takes its time zone from TZ, written as Windows writes it:

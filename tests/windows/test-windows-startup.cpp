@@ -45,9 +45,12 @@ private slots:
     {
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("Windows 7") << "win7" << "major 6 angle \"warp\" error-mode 1";
-        QTest::newRow("Windows 8.1") << "win81" << "major 6 angle \"warp\" error-mode 1";
-        QTest::newRow("Windows 10") << "win10" << "major 10 angle \"\" error-mode 1";
+        QTest::newRow("Windows 7") << "win7"
+                                   << "major 6 angle \"warp\" error-mode 1";
+        QTest::newRow("Windows 8.1") << "win81"
+                                     << "major 6 angle \"warp\" error-mode 1";
+        QTest::newRow("Windows 10") << "win10"
+                                    << "major 10 angle \"\" error-mode 1";
     }
     void stepsFollowTheWindowsVersion()
     {

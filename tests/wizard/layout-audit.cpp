@@ -77,7 +77,7 @@ bool isControl(const QWidget *widget)
     if (auto *label = qobject_cast<const QLabel *>(widget))
         return !label->text().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull();
     return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QLineEdit *>(widget)
-        || qobject_cast<const QComboBox *>(widget);
+           || qobject_cast<const QComboBox *>(widget);
 }
 
 bool holds(QLayout *layout, const QWidget *widget)
@@ -95,7 +95,7 @@ bool isFloatingWarning(const QWidget *widget)
 {
     QWidget *page = widget->parentWidget();
     return qobject_cast<const QLabel *>(widget) && widget->objectName() == QLatin1String("warning") && page
-        && !(page->layout() && holds(page->layout(), widget));
+           && !(page->layout() && holds(page->layout(), widget));
 }
 
 bool overlapAllowed(const QWidget *a, const QWidget *b)
@@ -131,8 +131,8 @@ QStringList auditLayout(QWidget *root)
         QWidget *parent = widget->parentWidget();
         if (!parent->rect().contains(widget->geometry()))
             findings << describe(widget) + ": reaches outside " + describe(parent) + " (at "
-                    + QStringLiteral("%1, %2").arg(widget->x()).arg(widget->y()) + ", " + sizeText(widget->size())
-                    + " in " + sizeText(parent->size()) + ")";
+                            + QStringLiteral("%1, %2").arg(widget->x()).arg(widget->y()) + ", "
+                            + sizeText(widget->size()) + " in " + sizeText(parent->size()) + ")";
         if (isControl(widget))
             controls << widget;
     }

@@ -52,7 +52,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("key");
         QTest::newRow("both empty") << QString() << QString();
-        QTest::newRow("spaces kept") << " dc01 " << "KEY-1234 ";
+        QTest::newRow("spaces kept") << " dc01 "
+                                     << "KEY-1234 ";
     }
     void connectSendsBothTextsAsTyped()
     {
@@ -91,9 +92,12 @@ private slots:
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("text");
-        QTest::newRow("display name") << 0 << "KEY" << "This field is required.";
-        QTest::newRow("connect key, empty box") << 1 << "" << "This field is required.";
-        QTest::newRow("connect key, typed") << 1 << "KEY" << "The connect key is invalid.";
+        QTest::newRow("display name") << 0 << "KEY"
+                                      << "This field is required.";
+        QTest::newRow("connect key, empty box") << 1 << ""
+                                                << "This field is required.";
+        QTest::newRow("connect key, typed") << 1 << "KEY"
+                                            << "The connect key is invalid.";
     }
     void fieldWarningSaysWhatIsWrongBesideItsBox()
     {

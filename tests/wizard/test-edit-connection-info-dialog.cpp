@@ -91,7 +91,8 @@ private slots:
         dialog.showFieldWarning(2);
 
         for (int field = 0; field < 5; ++field)
-            QCOMPARE(box(dialog, field)->styleSheet(), getStyleSheet(field == 2 ? "edit_warn" : "ldap_info_edit", false));
+            QCOMPARE(box(dialog, field)->styleSheet(),
+                     getStyleSheet(field == 2 ? "edit_warn" : "ldap_info_edit", false));
         QVERIFY(warning(dialog)->isVisible());
         QCOMPARE(warning(dialog)->text(), QStringLiteral("This field is required."));
         QVERIFY(warning(dialog)->mapTo(&dialog, QPoint()).y() > box(dialog, 4)->mapTo(&dialog, QPoint()).y());

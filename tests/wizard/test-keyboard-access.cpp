@@ -95,9 +95,8 @@ private slots:
         QTest::addColumn<bool>("ldapForm");
         QTest::addColumn<QStringList>("names");
         // The combo used to come first, known only by its value "  LDAP".
-        QTest::newRow("LDAP form") << true
-                                   << QStringList{"LDAP local IP", "Base DN",  "Bind DN", "Bind DN password",
-                                                  "Protocol",      "Port",     "Next"};
+        QTest::newRow("LDAP form") << true << QStringList{"LDAP local IP", "Base DN", "Bind DN", "Bind DN password",
+                                                          "Protocol",      "Port",    "Next"};
         QTest::newRow("connect page") << false
                                       << QStringList{"Server display name", "Connect key", "Back", "Connect",
                                                      "Enter the following information to authorize your LDAP server "
@@ -155,7 +154,7 @@ private slots:
         press(Qt::Key_Space);
         QCOMPARE(ldapSent.count(), 1);
         QCOMPARE(ldapSent[0].mid(0, 5), (QVariantList{"10.0.0.5", "dc=example,dc=corp,dc=local",
-                                                       "cn=admin,dc=example,dc=corp,dc=local", "secret", "389"}));
+                                                      "cn=admin,dc=example,dc=corp,dc=local", "secret", "389"}));
 
         shown.wizard.showConnectPage(false, ConnectField::Count);
         type("dc01");
@@ -198,7 +197,8 @@ private slots:
         shown.wizard.openEditDialog();
         RETURN_IF_FAILED();
         QCOMPARE(firstFocus, QStringLiteral("host"));
-        QCOMPARE(order, (QStringList{"LDAP local IP", "Base DN", "Bind DN", "Bind DN password", "Port", "Cancel", "OK"}));
+        QCOMPARE(order,
+                 (QStringList{"LDAP local IP", "Base DN", "Bind DN", "Bind DN password", "Port", "Cancel", "OK"}));
         QCOMPARE(shown.wizard.activeWindow(), &shown.wizard);
     }
 };

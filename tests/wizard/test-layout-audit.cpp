@@ -170,13 +170,20 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("clipped caption") << "label" << "text needs";
-        QTest::newRow("clipped wrapped text") << "wrapped" << "text needs";
-        QTest::newRow("clipped button caption") << "button" << "text needs";
-        QTest::newRow("outside its parent") << "outside" << "reaches outside";
-        QTest::newRow("two boxes on each other") << "overlap" << "overlaps";
-        QTest::newRow("floating warning over a button") << "warning over button" << "overlaps";
-        QTest::newRow("floating warning over a box") << "warning over box" << "";
+        QTest::newRow("clipped caption") << "label"
+                                         << "text needs";
+        QTest::newRow("clipped wrapped text") << "wrapped"
+                                              << "text needs";
+        QTest::newRow("clipped button caption") << "button"
+                                                << "text needs";
+        QTest::newRow("outside its parent") << "outside"
+                                            << "reaches outside";
+        QTest::newRow("two boxes on each other") << "overlap"
+                                                 << "overlaps";
+        QTest::newRow("floating warning over a button") << "warning over button"
+                                                        << "overlaps";
+        QTest::newRow("floating warning over a box") << "warning over box"
+                                                     << "";
     }
     void auditFindsWhatItLooksFor()
     {
@@ -248,9 +255,8 @@ private slots:
         QApplication::setFont(font);
         completeUiEnvironment();
         // The library's other sheets take these captions from their program.
-        ComponentStrings::getInstance().installStrings({{"cancel", uiString(UiText::BtnCancel)},
-                                                        {"reset", "Reset"},
-                                                        {"wizard_client_upgrade", "Upgrade"}});
+        ComponentStrings::getInstance().installStrings(
+            {{"cancel", uiString(UiText::BtnCancel)}, {"reset", "Reset"}, {"wizard_client_upgrade", "Upgrade"}});
         ModalRescue rescue;
 
         Wizard wizard;
@@ -302,7 +308,6 @@ private slots:
         }
         QVERIFY(fitted >= 2);
     }
-
 };
 
 LODESTAR_TEST_MAIN(TestLayoutAudit)

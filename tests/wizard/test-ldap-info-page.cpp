@@ -114,8 +114,9 @@ private slots:
         QVERIFY(qAbs(placed.center().y() - marked.center().y()) <= 1);
         QVERIFY(page.rect().contains(placed));
         for (QWidget *control : page.findChildren<QWidget *>())
-            if (control != warning(page) && (qobject_cast<QLineEdit *>(control) || qobject_cast<QComboBox *>(control)
-                                             || qobject_cast<QPushButton *>(control)))
+            if (control != warning(page)
+                && (qobject_cast<QLineEdit *>(control) || qobject_cast<QComboBox *>(control)
+                    || qobject_cast<QPushButton *>(control)))
                 QVERIFY2(!placed.intersects(control->geometry()), qPrintable(control->objectName()));
     }
 

@@ -66,8 +66,8 @@ HelpWindow *pressF1(QWidget *window)
 {
     QApplication::setActiveWindow(window);
     QWidget *target = QApplication::focusWidget() && QApplication::focusWidget()->window() == window
-        ? QApplication::focusWidget()
-        : window;
+                          ? QApplication::focusWidget()
+                          : window;
     QTest::keyClick(target, Qt::Key_F1);
     const QList<HelpWindow *> opened = window->findChildren<HelpWindow *>(QString(), Qt::FindDirectChildrenOnly);
     return opened.size() == 1 ? opened.first() : nullptr;
@@ -91,10 +91,7 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        setKnowledgeBaseAddress(LoopbackHttpServer::refusingUrl(kKnowledgeBasePath));
-    }
+    void init() { setKnowledgeBaseAddress(LoopbackHttpServer::refusingUrl(kKnowledgeBasePath)); }
 
     void cleanup()
     {

@@ -80,7 +80,8 @@ private slots:
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(log.readAll());
         QCOMPARE(text.count("getUrl: Open file"), 1);
-        QVERIFY(text.contains(QRegularExpression("\\[ERROR\\]\\[summary-page\\.cpp:\\d+\\] getUrl: Open file .*domain failed")));
+        QVERIFY(text.contains(
+            QRegularExpression("\\[ERROR\\]\\[summary-page\\.cpp:\\d+\\] getUrl: Open file .*domain failed")));
     }
 
     void connectedShowsAtMostOneWarning_data()
@@ -109,8 +110,7 @@ private slots:
 
         QCOMPARE(!child(page, "quota")->isHidden(), quotaShown);
         QCOMPARE(!child(page, "restricted")->isHidden(), restrictedShown);
-        QVERIFY(child(page, "description")->text().contains(
-            "href=\"https://portal.example.net/admin/ldap-sync\""));
+        QVERIFY(child(page, "description")->text().contains("href=\"https://portal.example.net/admin/ldap-sync\""));
     }
 
     void connectedTitleEndsWithTheMark()

@@ -19,7 +19,10 @@ struct Socket
 {
     int fd = -1;
     Socket() = default;
-    explicit Socket(int descriptor) : fd(descriptor) {}
+    explicit Socket(int descriptor)
+        : fd(descriptor)
+    {
+    }
     Socket(const Socket &) = delete;
     Socket &operator=(const Socket &) = delete;
     ~Socket();

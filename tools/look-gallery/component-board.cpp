@@ -52,9 +52,15 @@ QPushButton *button(const char *text, int kind, Look look)
 
 QWidget *buttons()
 {
-    const struct { int kind; const char *text; } kinds[] = {
-        {OrvaButton::Apply, "Apply"},     {OrvaButton::Cancel, "Cancel"},
-        {OrvaButton::Default, "Default"}, {OrvaButton::Red, "Delete"},
+    const struct
+    {
+        int kind;
+        const char *text;
+    } kinds[] = {
+        {OrvaButton::Apply, "Apply"},
+        {OrvaButton::Cancel, "Cancel"},
+        {OrvaButton::Default, "Default"},
+        {OrvaButton::Red, "Delete"},
         {-1, "Reset"},
     };
     const char *const looks[] = {"normal", "hover", "pressed", "disabled"};
@@ -160,7 +166,7 @@ QWidget *table()
     auto *list = new OrvaTableWidget(columns, nullptr);
     QTableWidget *table = list->getTable();
     const char *const names[] = {"Alice Berg", "Engineering", "Bruno Costa", "Helpdesk",
-                                 "Chen Wei", "Dana Ilic", "Finance", "Eli Novak"};
+                                 "Chen Wei",   "Dana Ilic",   "Finance",     "Eli Novak"};
     table->setRowCount(8);
     for (int row = 0; row < 8; ++row) {
         table->setItem(row, 0, new QTableWidgetItem(names[row]));

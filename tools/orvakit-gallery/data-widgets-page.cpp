@@ -37,18 +37,35 @@ Texts texts(const QString &language)
     if (language == "de") {
         return {
             "Datenansichten",
-            "Zeitraum", "Von", "Bis", "Datum wählen",
-            "Ordnerpfad", "Ordner", "Zu synchronisierende Ordner",
-            "Dateien", "Name", "Besitzer", "Größe", "Geändert",
-            "Persönlicher Ordner", "Projekte", "Archiv", "Freigaben", "Schreibgeschützt (Systemordner)",
+            "Zeitraum",
+            "Von",
+            "Bis",
+            "Datum wählen",
+            "Ordnerpfad",
+            "Ordner",
+            "Zu synchronisierende Ordner",
+            "Dateien",
+            "Name",
+            "Besitzer",
+            "Größe",
+            "Geändert",
+            "Persönlicher Ordner",
+            "Projekte",
+            "Archiv",
+            "Freigaben",
+            "Schreibgeschützt (Systemordner)",
         };
     }
     return {
-        "Data widgets",
-        "Period", "From", "Until", "Choose a date",
-        "Folder path", "Folders", "Folders to synchronise",
-        "Files", "Name", "Owner", "Size", "Modified",
-        "Home", "Projects", "Archive", "Shares", "Read-only (system folder)",
+        "Data widgets",  "Period",
+        "From",          "Until",
+        "Choose a date", "Folder path",
+        "Folders",       "Folders to synchronise",
+        "Files",         "Name",
+        "Owner",         "Size",
+        "Modified",      "Home",
+        "Projects",      "Archive",
+        "Shares",        "Read-only (system folder)",
     };
 }
 
@@ -87,8 +104,8 @@ QWidget *datesSection(const Texts &t)
     calendar->findChild<QCalendarWidget *>()->setSelectedDate(QDate(2024, 2, 29));
     calendar->setCurrentPage(2024, 2);
     // Dressed as in the drop-down, which takes the selector's sheet.
-    calendar->setStyleSheet(getStyleSheet("component.date_selector", false) +
-                            DPIinfo::getInstance().getScaledStyleSheet(
+    calendar->setStyleSheet(getStyleSheet("component.date_selector", false)
+                            + DPIinfo::getInstance().getScaledStyleSheet(
                                 "OrvaCalanderView { background-color: #FFFFFF; border: 1px solid #C8D2DC; }"));
     column->addWidget(calendar);
     return widget;
@@ -180,11 +197,12 @@ QWidget *filesSection(const Texts &t)
     table->setRowCount(200);
     for (int row = 0; row < 200; ++row) {
         const int kind = row % 7;
-        table->setItem(row, 0, new QTableWidgetItem(QString("%1-%2-%3.%4")
-                                                        .arg(kinds[kind])
-                                                        .arg(2024 - row / 50)
-                                                        .arg(row % 50 + 1, 2, 10, QChar('0'))
-                                                        .arg(extensions[kind])));
+        table->setItem(row, 0,
+                       new QTableWidgetItem(QString("%1-%2-%3.%4")
+                                                .arg(kinds[kind])
+                                                .arg(2024 - row / 50)
+                                                .arg(row % 50 + 1, 2, 10, QChar('0'))
+                                                .arg(extensions[kind])));
         table->setItem(row, 1, new QTableWidgetItem(owners[row % 5]));
         auto *size = new QTableWidgetItem(QString("%1 KB").arg((row * 37) % 900 + 12));
         size->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -202,24 +220,53 @@ QWidget *filesSection(const Texts &t)
 QMap<QString, QString> dataWidgetsCaptions(const QString &language)
 {
     if (language == "de") {
-        return {{"today", "Heute"}, {"accessible_calendar", "Kalender"},
+        return {{"today", "Heute"},
+                {"accessible_calendar", "Kalender"},
                 {"accessible_calendar_prev_month", "Vorheriger Monat"},
                 {"accessible_calendar_next_month", "Nächster Monat"},
-                {"month_jan", "Januar"}, {"month_feb", "Februar"}, {"month_mar", "März"}, {"month_apr", "April"},
-                {"month_may", "Mai"}, {"month_jun", "Juni"}, {"month_jul", "Juli"}, {"month_aug", "August"},
-                {"month_sep", "September"}, {"month_oct", "Oktober"}, {"month_nov", "November"},
+                {"month_jan", "Januar"},
+                {"month_feb", "Februar"},
+                {"month_mar", "März"},
+                {"month_apr", "April"},
+                {"month_may", "Mai"},
+                {"month_jun", "Juni"},
+                {"month_jul", "Juli"},
+                {"month_aug", "August"},
+                {"month_sep", "September"},
+                {"month_oct", "Oktober"},
+                {"month_nov", "November"},
                 {"month_dec", "Dezember"},
-                {"sunday", "Sonntag"}, {"monday", "Montag"}, {"tuesday", "Dienstag"}, {"wednesday", "Mittwoch"},
-                {"thursday", "Donnerstag"}, {"friday", "Freitag"}, {"saturday", "Samstag"}};
+                {"sunday", "Sonntag"},
+                {"monday", "Montag"},
+                {"tuesday", "Dienstag"},
+                {"wednesday", "Mittwoch"},
+                {"thursday", "Donnerstag"},
+                {"friday", "Freitag"},
+                {"saturday", "Samstag"}};
     }
-    return {{"today", "Today"}, {"accessible_calendar", "Calendar"},
-            {"accessible_calendar_prev_month", "Previous month"}, {"accessible_calendar_next_month", "Next month"},
-            {"month_jan", "January"}, {"month_feb", "February"}, {"month_mar", "March"}, {"month_apr", "April"},
-            {"month_may", "May"}, {"month_jun", "June"}, {"month_jul", "July"}, {"month_aug", "August"},
-            {"month_sep", "September"}, {"month_oct", "October"}, {"month_nov", "November"},
+    return {{"today", "Today"},
+            {"accessible_calendar", "Calendar"},
+            {"accessible_calendar_prev_month", "Previous month"},
+            {"accessible_calendar_next_month", "Next month"},
+            {"month_jan", "January"},
+            {"month_feb", "February"},
+            {"month_mar", "March"},
+            {"month_apr", "April"},
+            {"month_may", "May"},
+            {"month_jun", "June"},
+            {"month_jul", "July"},
+            {"month_aug", "August"},
+            {"month_sep", "September"},
+            {"month_oct", "October"},
+            {"month_nov", "November"},
             {"month_dec", "December"},
-            {"sunday", "Sunday"}, {"monday", "Monday"}, {"tuesday", "Tuesday"}, {"wednesday", "Wednesday"},
-            {"thursday", "Thursday"}, {"friday", "Friday"}, {"saturday", "Saturday"}};
+            {"sunday", "Sunday"},
+            {"monday", "Monday"},
+            {"tuesday", "Tuesday"},
+            {"wednesday", "Wednesday"},
+            {"thursday", "Thursday"},
+            {"friday", "Friday"},
+            {"saturday", "Saturday"}};
 }
 
 QWidget *createDataWidgetsPage(const QString &language)

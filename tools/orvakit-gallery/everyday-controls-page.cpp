@@ -45,26 +45,82 @@ Texts texts(const QString &language)
     if (language == "de") {
         return {
             "Alltägliche Bedienelemente",
-            "Schaltflächen", "Speichern", "Abbrechen", "Verbindung testen", "Server löschen",
-            "Auswahl", "Gruppen synchronisieren", "Deaktivierte Konten einbeziehen", "Gelöschte Benutzer behalten",
-            "Stündlich", "Täglich", "Nur von Hand",
-            "Zeitplan", "Täglich|Wöchentlich|Monatlich", "Beginn", "Ende", "benutzerdefiniert",
-            "Eingabefelder", "Port", "1–65535", "Zeitlimit", "Sekunden",
-            "Benutzer", "Nach Namen filtern", "Name", "E-Mail-Adresse", "Gruppe",
-            "Name", "Art", "Zuletzt synchronisiert", "Benutzer", "Gruppe", "101 Einträge", "25 pro Seite",
-            "Hilfe", "OK",
+            "Schaltflächen",
+            "Speichern",
+            "Abbrechen",
+            "Verbindung testen",
+            "Server löschen",
+            "Auswahl",
+            "Gruppen synchronisieren",
+            "Deaktivierte Konten einbeziehen",
+            "Gelöschte Benutzer behalten",
+            "Stündlich",
+            "Täglich",
+            "Nur von Hand",
+            "Zeitplan",
+            "Täglich|Wöchentlich|Monatlich",
+            "Beginn",
+            "Ende",
+            "benutzerdefiniert",
+            "Eingabefelder",
+            "Port",
+            "1–65535",
+            "Zeitlimit",
+            "Sekunden",
+            "Benutzer",
+            "Nach Namen filtern",
+            "Name",
+            "E-Mail-Adresse",
+            "Gruppe",
+            "Name",
+            "Art",
+            "Zuletzt synchronisiert",
+            "Benutzer",
+            "Gruppe",
+            "101 Einträge",
+            "25 pro Seite",
+            "Hilfe",
+            "OK",
         };
     }
     return {
         "Everyday controls",
-        "Buttons", "Save", "Cancel", "Test connection", "Delete server",
-        "Choices", "Synchronise groups", "Include disabled accounts", "Keep deleted users",
-        "Every hour", "Every day", "Manually only",
-        "Schedule", "Every day|Every week|Every month", "Start", "End", "custom",
-        "Line edits", "Port", "1–65535", "Timeout", "seconds",
-        "Users", "Filter by name", "Name", "E-mail address", "Group",
-        "Name", "Type", "Last synchronised", "User", "Group", "101 entries", "25 per page",
-        "Help", "OK",
+        "Buttons",
+        "Save",
+        "Cancel",
+        "Test connection",
+        "Delete server",
+        "Choices",
+        "Synchronise groups",
+        "Include disabled accounts",
+        "Keep deleted users",
+        "Every hour",
+        "Every day",
+        "Manually only",
+        "Schedule",
+        "Every day|Every week|Every month",
+        "Start",
+        "End",
+        "custom",
+        "Line edits",
+        "Port",
+        "1–65535",
+        "Timeout",
+        "seconds",
+        "Users",
+        "Filter by name",
+        "Name",
+        "E-mail address",
+        "Group",
+        "Name",
+        "Type",
+        "Last synchronised",
+        "User",
+        "Group",
+        "101 entries",
+        "25 per page",
+        "Help",
+        "OK",
     };
 }
 
@@ -229,10 +285,10 @@ QWidget *editsSection(const Texts &t)
 // The rows of page `page` of the 101 users.
 void fillUsers(QTableWidget *table, const OrvaPagingModel &model, const Texts &t)
 {
-    static const char *const first[] = {"Alice", "Bruno", "Chen", "Dana", "Eli", "Fatima", "Gustav",
-                                        "Hana", "Ivan", "Jonas", "Katja"};
-    static const char *const last[] = {"Berg", "Costa", "Wei", "Ilic", "Novak", "Haddad", "Lind",
-                                       "Sato", "Petrov", "Keller"};
+    static const char *const first[] = {"Alice",  "Bruno", "Chen", "Dana",  "Eli",  "Fatima",
+                                        "Gustav", "Hana",  "Ivan", "Jonas", "Katja"};
+    static const char *const last[] = {"Berg",   "Costa", "Wei",  "Ilic",   "Novak",
+                                       "Haddad", "Lind",  "Sato", "Petrov", "Keller"};
     const int start = model.startItem();
     const int rows = qMax(0, qMin(model.rowLimit(), model.itemCount() - start));
     table->setRowCount(rows);
@@ -243,9 +299,10 @@ void fillUsers(QTableWidget *table, const OrvaPagingModel &model, const Texts &t
                                      : QString("%1 %2").arg(first[n % 11], last[n % 10]);
         table->setItem(row, 0, new QTableWidgetItem(name));
         table->setItem(row, 1, new QTableWidgetItem(isGroup ? t.group : t.user));
-        table->setItem(row, 2, new QTableWidgetItem(QString("2026-12-%1 %2:30")
-                                                        .arg(10 - n % 4, 2, 10, QChar('0'))
-                                                        .arg(8 + n % 9, 2, 10, QChar('0'))));
+        table->setItem(
+            row, 2,
+            new QTableWidgetItem(
+                QString("2026-12-%1 %2:30").arg(10 - n % 4, 2, 10, QChar('0')).arg(8 + n % 9, 2, 10, QChar('0'))));
     }
 }
 
@@ -316,12 +373,16 @@ OrvaFootbar *footbar(const Texts &t)
 QMap<QString, QString> everydayControlsCaptions(const QString &language)
 {
     if (language == "de") {
-        return {{"first_page", "Erste Seite"}, {"prev_5_pages", "Fünf Seiten zurück"},
-                {"next_5_pages", "Fünf Seiten vor"}, {"last_page", "Letzte Seite"},
+        return {{"first_page", "Erste Seite"},
+                {"prev_5_pages", "Fünf Seiten zurück"},
+                {"next_5_pages", "Fünf Seiten vor"},
+                {"last_page", "Letzte Seite"},
                 {"pagebar_refresh", "Aktualisieren"}};
     }
-    return {{"first_page", "First page"}, {"prev_5_pages", "Back five pages"},
-            {"next_5_pages", "Forward five pages"}, {"last_page", "Last page"},
+    return {{"first_page", "First page"},
+            {"prev_5_pages", "Back five pages"},
+            {"next_5_pages", "Forward five pages"},
+            {"last_page", "Last page"},
             {"pagebar_refresh", "Refresh"}};
 }
 

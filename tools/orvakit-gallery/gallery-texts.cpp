@@ -19,7 +19,9 @@ GalleryTexts galleryTexts(const QString &language)
             "Verbindung wird geprüft …",
             "Name des Servers, wie er im Verwaltungsportal erscheinen soll:",
             "zum Beispiel Hauptsitz-DC01",
-            {{"ok", "OK"}, {"cancel", "Abbrechen"}, {"reset", "Zurücksetzen"},
+            {{"ok", "OK"},
+             {"cancel", "Abbrechen"},
+             {"reset", "Zurücksetzen"},
              {"wizard_client_upgrade", "Jetzt aktualisieren"}},
         };
     }

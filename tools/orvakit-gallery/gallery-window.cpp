@@ -75,8 +75,7 @@ GalleryWindow::GalleryWindow(const GalleryTexts &texts, const QString &movieFile
 
 QStringList GalleryWindow::kinds()
 {
-    return {"warning", "confirm", "information", "input",
-            "confirm-reset", "upgrading", "application", "processing"};
+    return {"warning", "confirm", "information", "input", "confirm-reset", "upgrading", "application", "processing"};
 }
 
 int GalleryWindow::runOnMask(OrvaMessageSheet *sheet)

@@ -30,7 +30,7 @@ void serveKnowledgeBase(LoopbackHttpServer &server, const QString &helpLang)
     QString article = QString::fromUtf8(resourceFile(offline + topic));
     article.replace("<head>", "<head>\n<base href=\"" + server.url("/kb/").toString() + "\">");
     article.replace("<body>", "<body>\n<p style=\"color:#008C70\"><b>Aerum Identity knowledge base</b> · "
-                              + server.url("/").host() + "</p>");
+                                  + server.url("/").host() + "</p>");
     article.replace("src=\"connect-page.png\"", "src=\"images/connect-page.png\"");
 
     LoopbackHttpServer::Response page;

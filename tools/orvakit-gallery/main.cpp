@@ -35,8 +35,7 @@
 
 namespace {
 
-void setUpLibrary(const QString &resources, const QString &userData, const GalleryTexts &texts,
-                  const QString &language)
+void setUpLibrary(const QString &resources, const QString &userData, const GalleryTexts &texts, const QString &language)
 {
     UIPathManager::getInstance().setPath("resource_path", resources);
     UIPathManager::getInstance().setPath("user_data_path", userData);
@@ -110,7 +109,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription("Shows the orvakit sheets over a window, pages of its widgets, or its help window.");
+    parser.setApplicationDescription(
+        "Shows the orvakit sheets over a window, pages of its widgets, or its help window.");
     parser.addHelpOption();
     parser.addOptions({
         {"resources", "Resource folder (default: beside the program).", "dir",

@@ -7,7 +7,8 @@
 
 // When standard input ends (or is unusable) the simulator keeps serving without it.
 SimConsole::SimConsole(SimulatedService &simulated, QObject *parent)
-    : QObject(parent), service(simulated)
+    : QObject(parent)
+    , service(simulated)
 {
     connect(&input, &StdinReader::received, this, &SimConsole::slotReceived);
 }

@@ -27,30 +27,29 @@ const struct
     {"empty-reason", Fault::EmptyReason, "answer every request with \"success\" false and an empty reason"},
 };
 
-const char kCommands[] =
-    "Commands on standard input, one per line, change what the agent is told:\n"
-    "  approve          the server is approved in the admin portal (device_status \"approved\")\n"
-    "  stage            the server waits for approval (device_status \"staged\")\n"
-    "  remove           the server was removed in the portal (device_status \"removed\")\n"
-    "  ldap-down        the LDAP server cannot be reached: ldap_unreachable is true and\n"
-    "                   set_ldap_info fails with \"request error\"\n"
-    "  ldap-up          the LDAP server is reachable again\n"
-    "  quota on|off     user, group or licence limits are reached (quota_exceeded)\n"
-    "  restrict on|off  the tenant is in restricted mode (restriction_mode; an approved\n"
-    "                   device becomes \"restricted\"); register fails with \"restriction_mode\"\n"
-    "  offline          the cloud service cannot be reached: ready is false and\n"
-    "                   last_connect_time stays at the last contact\n"
-    "  online           the cloud service is reachable again\n"
-    "  status           print the state\n"
-    "  help             print these commands\n"
-    "  quit             stop the simulator\n"
-    "\n"
-    "Validation: set_ldap_info needs a host, base DN, bind DN and password that are not\n"
-    "empty and a port from 1 to 65535; a host under the \".invalid\" domain or an LDAP\n"
-    "server that is down gives \"request error\". register needs stored LDAP settings, a\n"
-    "display name that is not empty, the connect key, and the cloud service online.\n"
-    "reset_ldap_info forgets the LDAP settings. The domain file (first line: the portal\n"
-    "host) is written under the data folder at start.";
+const char kCommands[] = "Commands on standard input, one per line, change what the agent is told:\n"
+                         "  approve          the server is approved in the admin portal (device_status \"approved\")\n"
+                         "  stage            the server waits for approval (device_status \"staged\")\n"
+                         "  remove           the server was removed in the portal (device_status \"removed\")\n"
+                         "  ldap-down        the LDAP server cannot be reached: ldap_unreachable is true and\n"
+                         "                   set_ldap_info fails with \"request error\"\n"
+                         "  ldap-up          the LDAP server is reachable again\n"
+                         "  quota on|off     user, group or licence limits are reached (quota_exceeded)\n"
+                         "  restrict on|off  the tenant is in restricted mode (restriction_mode; an approved\n"
+                         "                   device becomes \"restricted\"); register fails with \"restriction_mode\"\n"
+                         "  offline          the cloud service cannot be reached: ready is false and\n"
+                         "                   last_connect_time stays at the last contact\n"
+                         "  online           the cloud service is reachable again\n"
+                         "  status           print the state\n"
+                         "  help             print these commands\n"
+                         "  quit             stop the simulator\n"
+                         "\n"
+                         "Validation: set_ldap_info needs a host, base DN, bind DN and password that are not\n"
+                         "empty and a port from 1 to 65535; a host under the \".invalid\" domain or an LDAP\n"
+                         "server that is down gives \"request error\". register needs stored LDAP settings, a\n"
+                         "display name that is not empty, the connect key, and the cloud service online.\n"
+                         "reset_ldap_info forgets the LDAP settings. The domain file (first line: the portal\n"
+                         "host) is written under the data folder at start.";
 
 [[noreturn]] void fail(const QString &why)
 {
@@ -77,8 +76,9 @@ SimOptions parseSimOptions(const QStringList &arguments)
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("A stand-in for the local synchronisation service: it answers the agent's framed JSON "
-                       "requests on the service endpoint, to every client that connects, each on its own connection.\n\n")
+        QStringLiteral(
+            "A stand-in for the local synchronisation service: it answers the agent's framed JSON "
+            "requests on the service endpoint, to every client that connects, each on its own connection.\n\n")
         + QLatin1String(kCommands));
     parser.addHelpOption();
     parser.addVersionOption();
@@ -97,8 +97,8 @@ SimOptions parseSimOptions(const QStringList &arguments)
                                         "portal.aerum-identity.example");
     const QCommandLineOption connectKey("connect-key", "The connect key that register accepts.", "key",
                                         "DEMO-CONNECT-KEY");
-    const QCommandLineOption approveAfter(
-        "approve-after", "Approve a registered server by itself after this many seconds.", "seconds");
+    const QCommandLineOption approveAfter("approve-after",
+                                          "Approve a registered server by itself after this many seconds.", "seconds");
     const QCommandLineOption replyDelay("reply-delay", "Wait this many milliseconds before every reply.", "ms");
     const QCommandLineOption ownerOnly(
         "owner-only", "Only the simulator's own user may connect; other users are refused (access denied).");

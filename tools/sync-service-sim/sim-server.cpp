@@ -13,7 +13,9 @@ constexpr int kEndpointCheckMs = 1000;
 } // namespace
 
 SimServer::SimServer(SimulatedService &simulated, const SimOptions &simOptions, QObject *parent)
-    : QObject(parent), service(simulated), options(simOptions)
+    : QObject(parent)
+    , service(simulated)
+    , options(simOptions)
 {
     connect(&server, &QLocalServer::newConnection, this, &SimServer::slotNewConnection);
     endpointCheck.setInterval(kEndpointCheckMs);
@@ -84,8 +86,8 @@ void SimServer::slotCheckEndpoint()
     // Listening takes a descriptor; with none left over after it, the next
     // client would make Qt give the socket up again at once.
     if (!hasSpareDescriptors(2))
-        error = QStringLiteral("no file descriptor left to listen on %1; waiting for clients to go")
-                    .arg(options.endpoint);
+        error =
+            QStringLiteral("no file descriptor left to listen on %1; waiting for clients to go").arg(options.endpoint);
     else if (listen(&error))
         say(QStringLiteral("the socket was gone; listening again on %1").arg(options.endpoint));
     // A reason to wait is said once, not every second.

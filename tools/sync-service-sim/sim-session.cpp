@@ -24,7 +24,10 @@ QByteArray bytesOf(const std::vector<char> &bytes)
 
 SimSession::SimSession(QLocalSocket *clientSocket, SimulatedService &simulated, const SimOptions &simOptions,
                        QObject *parent)
-    : QObject(parent), socket(clientSocket), service(simulated), options(simOptions)
+    : QObject(parent)
+    , socket(clientSocket)
+    , service(simulated)
+    , options(simOptions)
 {
     socket->setParent(this);
     socket->setReadBufferSize(kReadBufferSize);

@@ -62,7 +62,9 @@ QString yesNo(bool value)
 } // namespace
 
 SimulatedService::SimulatedService(std::string key, int approveAfter, QObject *parent)
-    : QObject(parent), connectKey(std::move(key)), approveAfterMs(approveAfter)
+    : QObject(parent)
+    , connectKey(std::move(key))
+    , approveAfterMs(approveAfter)
 {
     approval.setSingleShot(true);
     connect(&approval, &QTimer::timeout, this, [this] {

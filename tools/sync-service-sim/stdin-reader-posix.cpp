@@ -9,7 +9,9 @@ struct StdinReader::Source
     QSocketNotifier notifier{STDIN_FILENO, QSocketNotifier::Read};
 };
 
-StdinReader::StdinReader(QObject *parent) : QObject(parent), source(new Source)
+StdinReader::StdinReader(QObject *parent)
+    : QObject(parent)
+    , source(new Source)
 {
     connect(&source->notifier, &QSocketNotifier::activated, this, [this] {
         char buffer[4096];

@@ -17,12 +17,14 @@ struct Link
     StdinReader *reader = nullptr;
 
     // Queues call(reader) on the reader's thread; false once the reader is gone.
-    template<typename Call> bool post(Call call)
+    template <typename Call>
+    bool post(Call call)
     {
         const std::lock_guard<std::mutex> lock(mutex);
         if (!reader)
             return false;
-        QMetaObject::invokeMethod(reader, [target = reader, call] { call(target); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            reader, [target = reader, call] { call(target); }, Qt::QueuedConnection);
         return true;
     }
 };
@@ -39,7 +41,9 @@ struct StdinReader::Source
     std::shared_ptr<Link> link = std::make_shared<Link>();
 };
 
-StdinReader::StdinReader(QObject *parent) : QObject(parent), source(new Source)
+StdinReader::StdinReader(QObject *parent)
+    : QObject(parent)
+    , source(new Source)
 {
     source->link->reader = this;
     const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);

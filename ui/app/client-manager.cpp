@@ -137,8 +137,8 @@ void ClientManager::slotOpenEditConnectionInfo()
     editing = false;
 }
 
-void ClientManager::slotApplyEditLdapInfo(QString host, QString basedn, QString binddn, QString password,
-                                          QString port, bool isLdaps)
+void ClientManager::slotApplyEditLdapInfo(QString host, QString basedn, QString binddn, QString password, QString port,
+                                          bool isLdaps)
 {
     emit sigQueryService(&dialogRequester, setLdapInfoRequest(host, basedn, binddn, password, port, isLdaps));
     wizard->setEditDialogBusy(true);

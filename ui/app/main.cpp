@@ -19,7 +19,7 @@ constexpr qint64 kSingleInstanceWaitMs = 5000;
 // Between two looks at the lock: an instance takes a while to end, and
 // asking back to back would hold a whole core meanwhile.
 constexpr unsigned long kSingleInstanceCheckMs = 20;
-}
+} // namespace
 
 int main(int argc, char **argv)
 {

@@ -14,8 +14,8 @@ QString lockFilePath()
     if (folder.isEmpty())
         folder = QDir::tempPath();
     // The temp folder is shared between users, so the user is part of the name.
-    const QByteArray identity = QCoreApplication::applicationFilePath().toUtf8() + '\n'
-        + qgetenv("USER") + qgetenv("USERNAME");
+    const QByteArray identity = QCoreApplication::applicationFilePath().toUtf8() + '\n' + qgetenv("USER")
+                                + qgetenv("USERNAME");
     const QByteArray digest = QCryptographicHash::hash(identity, QCryptographicHash::Sha1).toHex().left(16);
     return folder + "/" + QCoreApplication::applicationName() + "-" + QString::fromLatin1(digest) + ".lock";
 }

@@ -28,7 +28,10 @@ class StartupWork
 {
 public:
     StartupWork() = default;
-    explicit StartupWork(std::thread thread) : m_thread(std::move(thread)) {}
+    explicit StartupWork(std::thread thread)
+        : m_thread(std::move(thread))
+    {
+    }
     ~StartupWork() { wait(); }
 
     // Returns once the work has ended.

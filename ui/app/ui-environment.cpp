@@ -49,7 +49,8 @@ std::unique_ptr<QTranslator> prepareUiEnvironment()
     // Images first: the style sheets name the image folders.
     ImageManager::getInstance().initialize(ImageManager::Eager);
     const QString resources = UIPathManager::getInstance().getPath("resource_path");
-    StyleManager::getInstance().initialize({resources + "/agent.stylesheet", resources + "/component.business.stylesheet"});
+    StyleManager::getInstance().initialize(
+        {resources + "/agent.stylesheet", resources + "/component.business.stylesheet"});
 
     amendLanguageMap();
     std::unique_ptr<QTranslator> translator = installUiLanguage(OrvaLocale::getInstance().getDefaultLanguage());
@@ -63,7 +64,7 @@ std::unique_ptr<QTranslator> installUiLanguage(const QString &language)
     auto translator = std::make_unique<QTranslator>();
     // Without a usable translation every text stays English.
     const bool translated = translator->load(translation) && !translator->isEmpty()
-        && QCoreApplication::installTranslator(translator.get());
+                            && QCoreApplication::installTranslator(translator.get());
 
     const QFont font(fontFamilyFor(language), kFontPointSize);
     QApplication::setFont(font);

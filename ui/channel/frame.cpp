@@ -14,7 +14,8 @@ WaitBudget::WaitBudget(int maxWaits)
 
 int WaitBudget::nextWaitMs() const
 {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline
+                                                                            - std::chrono::steady_clock::now());
     return int(std::clamp<std::int64_t>(left.count(), 0, kWaitMs));
 }
 

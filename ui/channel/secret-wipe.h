@@ -29,7 +29,10 @@ template <typename Buffer>
 class WipedAtExit
 {
 public:
-    explicit WipedAtExit(Buffer &buffer) : buffer(buffer) {}
+    explicit WipedAtExit(Buffer &buffer)
+        : buffer(buffer)
+    {
+    }
     ~WipedAtExit() { wipe(buffer); }
     WipedAtExit(const WipedAtExit &) = delete;
     WipedAtExit &operator=(const WipedAtExit &) = delete;

@@ -8,7 +8,8 @@
 
 #include <cerrno>
 
-ServiceCommunicator::ServiceCommunicator(QObject *parent) : QObject(parent)
+ServiceCommunicator::ServiceCommunicator(QObject *parent)
+    : QObject(parent)
 {
     connect(GlobalConnecter::getInstance(), &GlobalConnecter::sigQueryService, this,
             &ServiceCommunicator::slotQueryService);

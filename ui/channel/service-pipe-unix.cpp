@@ -21,7 +21,8 @@ struct ServicePipe::Private
     UnixConnection connection;
 };
 
-ServicePipe::ServicePipe() : d(std::make_unique<Private>())
+ServicePipe::ServicePipe()
+    : d(std::make_unique<Private>())
 {
     d->connection.setWakeUp(d->wakeFd);
 }

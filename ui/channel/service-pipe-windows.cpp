@@ -15,7 +15,8 @@ struct ServicePipe::Private
     WindowsConnection connection;
 };
 
-ServicePipe::ServicePipe() : d(std::make_unique<Private>())
+ServicePipe::ServicePipe()
+    : d(std::make_unique<Private>())
 {
     d->connection.setWakeUp(d->wakeEvent);
 }

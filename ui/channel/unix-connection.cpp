@@ -92,7 +92,6 @@ bool UnixConnection::waitForIo(short events, const Frame::WaitBudget &budget) co
     }
     // Nothing stays in flight on a non-blocking socket: giving up leaves
     // nothing to cancel.
-    LOG_ERROR("no %s within %d ms: given up", events == POLLIN ? "reply" : "room to write",
-              maxWaits * Frame::kWaitMs);
+    LOG_ERROR("no %s within %d ms: given up", events == POLLIN ? "reply" : "room to write", maxWaits * Frame::kWaitMs);
     return false;
 }

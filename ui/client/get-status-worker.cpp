@@ -47,4 +47,3 @@ void GetStatusWorker::slotQueryServiceAnswered(const QObject *sender)
     if (sender == this)
         awaitingReply = false;
 }
-

@@ -126,10 +126,8 @@ ReplyOutcome setLdapInfoFailure(ReplyMembers &reply, bool editing)
     if (!reason)
         return ReplyOutcome::noChange();
     static const std::pair<const char *, LdapField::Code> fieldReasons[] = {
-        {"Host is invalid", LdapField::Host},
-        {"Basedn is invalid", LdapField::BaseDn},
-        {"Binddn is invalid", LdapField::BindDn},
-        {"Password is invalid", LdapField::Password},
+        {"Host is invalid", LdapField::Host},     {"Basedn is invalid", LdapField::BaseDn},
+        {"Binddn is invalid", LdapField::BindDn}, {"Password is invalid", LdapField::Password},
         {"Port is invalid", LdapField::Port},
     };
     for (const auto &[text, field] : fieldReasons)

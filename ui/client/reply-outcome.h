@@ -16,10 +16,10 @@ struct ReplyOutcome
     Kind kind = NoChange;
     int field = kNoField;                                     // LdapPage, ConnectPage, DialogFieldError
     SummaryVariant::Code variant = SummaryVariant::Connected; // Summary
-    QString timeText;                   // Summary
-    bool quotaExceeded = false;         // Summary
-    bool restricted = false;            // Summary
-    int message = -1;                   // Message: interface-string index
+    QString timeText;                                         // Summary
+    bool quotaExceeded = false;                               // Summary
+    bool restricted = false;                                  // Summary
+    int message = -1;                                         // Message: interface-string index
     bool thenLdapPage = false;          // Message: the LDAP page, without a marked field, once the sheet is closed
     std::string serviceError;           // Message: to log as "Service error: %s" once the sheet is closed
     QString host, basedn, binddn, port; // DialogFill
@@ -65,12 +65,10 @@ struct ReplyOutcome
 
     bool operator==(const ReplyOutcome &other) const
     {
-        return kind == other.kind && field == other.field && variant == other.variant
-               && timeText == other.timeText && quotaExceeded == other.quotaExceeded
-               && restricted == other.restricted && message == other.message
-               && thenLdapPage == other.thenLdapPage && serviceError == other.serviceError
-               && host == other.host && basedn == other.basedn && binddn == other.binddn
-               && port == other.port && isLdaps == other.isLdaps;
+        return kind == other.kind && field == other.field && variant == other.variant && timeText == other.timeText
+               && quotaExceeded == other.quotaExceeded && restricted == other.restricted && message == other.message
+               && thenLdapPage == other.thenLdapPage && serviceError == other.serviceError && host == other.host
+               && basedn == other.basedn && binddn == other.binddn && port == other.port && isLdaps == other.isLdaps;
     }
     bool operator!=(const ReplyOutcome &other) const { return !(*this == other); }
 

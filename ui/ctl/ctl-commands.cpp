@@ -34,10 +34,8 @@ struct FieldSource
 };
 
 const FieldSource kLdapFields[LdapField::Count] = {
-    {UiText::LdapLocalIp, "--host"},
-    {UiText::Basedn, "--base-dn"},
-    {UiText::Binddn, "--bind-dn"},
-    {UiText::BinddnPassword, "--password-stdin or --password-file"},
+    {UiText::LdapLocalIp, "--host"}, {UiText::Basedn, "--base-dn"},
+    {UiText::Binddn, "--bind-dn"},   {UiText::BinddnPassword, "--password-stdin or --password-file"},
     {UiText::Port, "--port"},
 };
 
@@ -60,7 +58,8 @@ std::optional<std::string> refusalReason(const Json::Value &reply)
 int unusable(const Json::Value &reply, const char *action)
 {
     if (const std::optional<std::string> reason = refusalReason(reply)) {
-        CtlOutput::error(QStringLiteral("the service refused %1: %2").arg(QLatin1String(action), QString::fromStdString(*reason)));
+        CtlOutput::error(
+            QStringLiteral("the service refused %1: %2").arg(QLatin1String(action), QString::fromStdString(*reason)));
         return ExitCode::Refused;
     }
     CtlOutput::error(QStringLiteral("the service's reply to %1 could not be understood").arg(QLatin1String(action)));
@@ -126,8 +125,8 @@ int statusCheck(ServiceSession &session)
         why.remove(0, why.indexOf(QLatin1String(": ")) + 2); // "lodestar-ctl: "
     }
     const StatusCheck::Result check = code == ExitCode::Done
-        ? StatusCheck::fromReport(report, QDateTime::currentSecsSinceEpoch())
-        : StatusCheck::unknown(why);
+                                          ? StatusCheck::fromReport(report, QDateTime::currentSecsSinceEpoch())
+                                          : StatusCheck::unknown(why);
     CtlOutput::print(check.line);
     return check.state;
 }
@@ -168,10 +167,11 @@ int ldapGet(ServiceSession &session, const CtlOptions &options)
         const auto line = [](int caption, const QString &value) {
             return uiString(caption) + uiString(UiText::CommonColon) + QLatin1Char(' ') + value;
         };
-        CtlOutput::print(QStringList{line(UiText::LdapLocalIp, outcome.host), line(UiText::Basedn, outcome.basedn),
-                                     line(UiText::Binddn, outcome.binddn), line(UiText::Port, outcome.port),
-                                     line(UiText::Protocol, outcome.isLdaps ? QStringLiteral("LDAPS") : QStringLiteral("LDAP"))}
-                             .join(QLatin1Char('\n')));
+        CtlOutput::print(
+            QStringList{line(UiText::LdapLocalIp, outcome.host), line(UiText::Basedn, outcome.basedn),
+                        line(UiText::Binddn, outcome.binddn), line(UiText::Port, outcome.port),
+                        line(UiText::Protocol, outcome.isLdaps ? QStringLiteral("LDAPS") : QStringLiteral("LDAP"))}
+                .join(QLatin1Char('\n')));
     }
     return ExitCode::Done;
 }
@@ -183,7 +183,8 @@ int ldapSet(ServiceSession &session, const CtlOptions &options)
     if (!readSecretOrReport(options.password, "password", &password))
         return ExitCode::Usage;
     const ServiceSession::Answer answer = askWithSecret(
-        session, setLdapInfoRequest(options.host, options.baseDn, options.bindDn, password, options.port, options.ldaps));
+        session,
+        setLdapInfoRequest(options.host, options.baseDn, options.bindDn, password, options.port, options.ldaps));
     if (answer.code != cmNoError)
         return session.failure(answer.code);
     const ReplyOutcome outcome = decodeSetLdapInfoReply(answer.reply, false);
@@ -258,7 +259,8 @@ int registerServer(ServiceSession &session, const CtlOptions &options)
             return fieldRejected(UiText::ServerDisplayName, UiText::FieldIsRequired, "--name");
         // As the connect page words it: an empty key is missing, another one wrong.
         if (outcome.field == ConnectField::ConnectKey)
-            return fieldRejected(UiText::ConnectKey, key.isEmpty() ? UiText::FieldIsRequired : UiText::InvalidConnectKey,
+            return fieldRejected(UiText::ConnectKey,
+                                 key.isEmpty() ? UiText::FieldIsRequired : UiText::InvalidConnectKey,
                                  "--key-stdin or --key-file");
         break;
     case ReplyOutcome::Message:

@@ -165,7 +165,8 @@ bool Parser::parse(const QStringList &arguments, CtlOptions *options)
     if (given.contains(QStringLiteral("version")))
         return options->command = CtlOptions::Version, true;
     if (!commandGiven)
-        return fail(QStringLiteral("no command given: status, ldap get, ldap set, register, reset or report (see --help)"));
+        return fail(
+            QStringLiteral("no command given: status, ldap get, ldap set, register, reset or report (see --help)"));
     if (options->command == CtlOptions::Help)
         return fail(QStringLiteral("ldap needs get or set (see --help)"));
     return apply(options);
@@ -186,7 +187,8 @@ bool Parser::takeWord(const QString &word, CtlOptions *options)
         else if (word == QLatin1String("ldap"))
             ldapWord = word;
         else
-            return fail(QStringLiteral("unknown command: use status, ldap get, ldap set, register, reset or report (see --help)"));
+            return fail(QStringLiteral(
+                "unknown command: use status, ldap get, ldap set, register, reset or report (see --help)"));
         return true;
     }
     if (!ldapWord.isEmpty() && options->command == CtlOptions::Help) {
@@ -211,7 +213,8 @@ bool Parser::seconds(const char *name, int minimum, int maximum, int *value)
     bool ok = false;
     const int number = given.value(key).toInt(&ok);
     if (!ok || number < minimum || number > maximum)
-        return fail(QStringLiteral("--%1 needs a whole number of seconds from %2 to %3").arg(key).arg(minimum).arg(maximum));
+        return fail(
+            QStringLiteral("--%1 needs a whole number of seconds from %2 to %3").arg(key).arg(minimum).arg(maximum));
     *value = number;
     return true;
 }
@@ -312,77 +315,76 @@ bool parseCtlOptions(const QStringList &arguments, CtlOptions *options, QString 
 
 QString ctlHelpText()
 {
-    return QStringLiteral(
-               "Usage: lodestar-ctl COMMAND [OPTIONS]\n"
-               "\n"
-               "Sets up the Aerum Identity LDAP Sync service from a script, as the agent's\n"
-               "wizard does, and reports its status. It talks to the service at\n"
-               "$LODESTAR_SERVICE_ENDPOINT, else at the agent's own endpoint, and logs to\n"
-               "log/ui/ctl.txt under $LODESTAR_DATA_DIR (else the agent's data folder).\n"
-               "Logs: the agent's ui.txt and this program's ctl.txt (rotated past 1 MiB to\n"
-               "ui.txt_0, ctl.txt_0, ...) are in the folder\n"
-               "  %8\n"
-               "Secrets are never taken from the command line: they come from standard input\n"
-               "or from a file that only its owner can read or write (chmod 600); one line\n"
-               "end at their end is dropped.\n"
-               "\n"
-               "Commands:\n"
-               "  status [--json | --check | --format text|json|prometheus]\n"
-               "      The connection status in the words of the agent's summary page, then\n"
-               "      the last contact, LDAP reachability, quota and restricted mode.\n"
-               "      --json (or --format json) prints one JSON object instead: state\n"
-               "      (ldap_settings_required, registration_required, approval_required,\n"
-               "      connected, disconnected, ldap_server_offline), title, description,\n"
-               "      warning, admin_portal, device_status, ready, has_config, last_contact,\n"
-               "      ldap_server_reachable, last_ldap_contact, quota_exceeded, restricted.\n"
-               "      --check is a monitoring check (Nagios, Icinga and their successors):\n"
-               "      one line \"LODESTAR <STATE> - <summary> | last_contact_age=<s>s;;;0\"\n"
-               "      and the exit code 0 OK (connected), 1 WARNING (approval required,\n"
-               "      quota exceeded, restricted mode), 2 CRITICAL (disconnected, LDAP server\n"
-               "      offline, settings or registration missing) or 3 UNKNOWN (no status:\n"
-               "      the service is unavailable, denied access or was not understood).\n"
-               "      --format prometheus prints Prometheus text exposition for\n"
-               "      node_exporter's textfile collector; without a status only\n"
-               "      lodestar_service_up 0, and the exit code says why (below).\n"
-               "  ldap get [--json]\n"
-               "      The stored LDAP settings (host, base DN, bind DN, port, protocol);\n"
-               "      never the password.\n"
-               "  ldap set --host H --base-dn B --bind-dn D --port P [--ldaps]\n"
-               "           (--password-stdin | --password-file F)\n"
-               "      Stores the LDAP settings; the service checks them and names the field\n"
-               "      it rejects. --ldaps selects LDAPS instead of LDAP.\n"
-               "  register --name N (--key-stdin | --key-file F)\n"
-               "           [--wait-approved SECONDS [--poll-interval SECONDS]]\n"
-               "      Registers this server with Aerum Identity under the display name N.\n"
-               "      --wait-approved then asks for the status every --poll-interval seconds\n"
-               "      (default 10, as the agent) until the server is approved or restricted\n"
-               "      in the admin portal, and prints the status; when the time runs out it\n"
-               "      exits with 3.\n"
-               "  reset --yes\n"
-               "      Forgets the stored LDAP settings.\n"
-               "  report [--output FILE]\n"
-               "      A UTF-8 text for a support case: versions, the endpoint and whether it\n"
-               "      answers, the status and the LDAP settings as above, and the current\n"
-               "      logs (their last 64 KiB each) with the names and sizes of the rotated\n"
-               "      ones. It holds no secret, since none is ever printed or logged. It is\n"
-               "      written even when the service does not answer; the exit code is the\n"
-               "      status's. --output writes it to FILE instead of standard output.\n"
-               "\n"
-               "Options for every command:\n"
-               "  --reply-timeout SECONDS  how long to wait for the service to answer\n"
-               "                           (default 18, as the agent)\n"
-               "  -h, --help               this text\n"
-               "  --version                the version of lodestar-ctl\n"
-               "\n"
-               "Exit codes:\n"
-               "  %1   done\n"
-               "  %2   the service refused the values (the reason is printed)\n"
-               "  %3   the service is unavailable or did not answer in time\n"
-               "  %4   access to the service was denied\n"
-               "  %5   the service's reply could not be understood\n"
-               "  %6  usage error (also: a secret file readable by others)\n"
-               "  %7  the report file could not be written\n"
-               "Results go to standard output, errors to standard error, one line each.")
+    return QStringLiteral("Usage: lodestar-ctl COMMAND [OPTIONS]\n"
+                          "\n"
+                          "Sets up the Aerum Identity LDAP Sync service from a script, as the agent's\n"
+                          "wizard does, and reports its status. It talks to the service at\n"
+                          "$LODESTAR_SERVICE_ENDPOINT, else at the agent's own endpoint, and logs to\n"
+                          "log/ui/ctl.txt under $LODESTAR_DATA_DIR (else the agent's data folder).\n"
+                          "Logs: the agent's ui.txt and this program's ctl.txt (rotated past 1 MiB to\n"
+                          "ui.txt_0, ctl.txt_0, ...) are in the folder\n"
+                          "  %8\n"
+                          "Secrets are never taken from the command line: they come from standard input\n"
+                          "or from a file that only its owner can read or write (chmod 600); one line\n"
+                          "end at their end is dropped.\n"
+                          "\n"
+                          "Commands:\n"
+                          "  status [--json | --check | --format text|json|prometheus]\n"
+                          "      The connection status in the words of the agent's summary page, then\n"
+                          "      the last contact, LDAP reachability, quota and restricted mode.\n"
+                          "      --json (or --format json) prints one JSON object instead: state\n"
+                          "      (ldap_settings_required, registration_required, approval_required,\n"
+                          "      connected, disconnected, ldap_server_offline), title, description,\n"
+                          "      warning, admin_portal, device_status, ready, has_config, last_contact,\n"
+                          "      ldap_server_reachable, last_ldap_contact, quota_exceeded, restricted.\n"
+                          "      --check is a monitoring check (Nagios, Icinga and their successors):\n"
+                          "      one line \"LODESTAR <STATE> - <summary> | last_contact_age=<s>s;;;0\"\n"
+                          "      and the exit code 0 OK (connected), 1 WARNING (approval required,\n"
+                          "      quota exceeded, restricted mode), 2 CRITICAL (disconnected, LDAP server\n"
+                          "      offline, settings or registration missing) or 3 UNKNOWN (no status:\n"
+                          "      the service is unavailable, denied access or was not understood).\n"
+                          "      --format prometheus prints Prometheus text exposition for\n"
+                          "      node_exporter's textfile collector; without a status only\n"
+                          "      lodestar_service_up 0, and the exit code says why (below).\n"
+                          "  ldap get [--json]\n"
+                          "      The stored LDAP settings (host, base DN, bind DN, port, protocol);\n"
+                          "      never the password.\n"
+                          "  ldap set --host H --base-dn B --bind-dn D --port P [--ldaps]\n"
+                          "           (--password-stdin | --password-file F)\n"
+                          "      Stores the LDAP settings; the service checks them and names the field\n"
+                          "      it rejects. --ldaps selects LDAPS instead of LDAP.\n"
+                          "  register --name N (--key-stdin | --key-file F)\n"
+                          "           [--wait-approved SECONDS [--poll-interval SECONDS]]\n"
+                          "      Registers this server with Aerum Identity under the display name N.\n"
+                          "      --wait-approved then asks for the status every --poll-interval seconds\n"
+                          "      (default 10, as the agent) until the server is approved or restricted\n"
+                          "      in the admin portal, and prints the status; when the time runs out it\n"
+                          "      exits with 3.\n"
+                          "  reset --yes\n"
+                          "      Forgets the stored LDAP settings.\n"
+                          "  report [--output FILE]\n"
+                          "      A UTF-8 text for a support case: versions, the endpoint and whether it\n"
+                          "      answers, the status and the LDAP settings as above, and the current\n"
+                          "      logs (their last 64 KiB each) with the names and sizes of the rotated\n"
+                          "      ones. It holds no secret, since none is ever printed or logged. It is\n"
+                          "      written even when the service does not answer; the exit code is the\n"
+                          "      status's. --output writes it to FILE instead of standard output.\n"
+                          "\n"
+                          "Options for every command:\n"
+                          "  --reply-timeout SECONDS  how long to wait for the service to answer\n"
+                          "                           (default 18, as the agent)\n"
+                          "  -h, --help               this text\n"
+                          "  --version                the version of lodestar-ctl\n"
+                          "\n"
+                          "Exit codes:\n"
+                          "  %1   done\n"
+                          "  %2   the service refused the values (the reason is printed)\n"
+                          "  %3   the service is unavailable or did not answer in time\n"
+                          "  %4   access to the service was denied\n"
+                          "  %5   the service's reply could not be understood\n"
+                          "  %6  usage error (also: a secret file readable by others)\n"
+                          "  %7  the report file could not be written\n"
+                          "Results go to standard output, errors to standard error, one line each.")
         .arg(ExitCode::Done)
         .arg(ExitCode::Refused)
         .arg(ExitCode::Unavailable)

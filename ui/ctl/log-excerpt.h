@@ -10,8 +10,8 @@
 // report is read on.
 struct LogExcerpt
 {
-    QString problem;  // why nothing could be read; empty when read
-    qint64 size = 0;  // of the whole file
+    QString problem; // why nothing could be read; empty when read
+    qint64 size = 0; // of the whole file
     bool whole = false;
     QStringList lines;
 };

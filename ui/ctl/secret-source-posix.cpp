@@ -47,7 +47,9 @@ QString readFailure(const QString &what, int error)
 // Why the opened file may not hold a secret, or an empty string.
 QString unsafeFile(int fd, const QString &what, const QString &path)
 {
-    struct stat status{};
+    struct stat status
+    {
+    };
     if (::fstat(fd, &status) != 0)
         return QStringLiteral("cannot check the %1 file %2: %3").arg(what, path, systemError(errno));
     if (!S_ISREG(status.st_mode))
@@ -71,8 +73,7 @@ bool readSecretFromStdin(qsizetype limit, const QString &what, QByteArray *bytes
     return false;
 }
 
-bool readSecretFromFile(const QString &path, const QString &what, qsizetype limit, QByteArray *bytes,
-                        QString *error)
+bool readSecretFromFile(const QString &path, const QString &what, qsizetype limit, QByteArray *bytes, QString *error)
 {
     // Non-blocking, so that a named pipe in its place is refused instead of waited on.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);

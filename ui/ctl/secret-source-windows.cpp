@@ -77,8 +77,8 @@ QString unsafeFile(HANDLE file, const QString &what, const QString &path)
         return QStringLiteral("the %1 file %2 is not a regular file").arg(what, path);
     PSID owner = nullptr;
     PSECURITY_DESCRIPTOR descriptor = nullptr;
-    const DWORD failure = GetSecurityInfo(file, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr,
-                                          nullptr, nullptr, &descriptor);
+    const DWORD failure = GetSecurityInfo(file, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr,
+                                          nullptr, &descriptor);
     if (failure != ERROR_SUCCESS)
         return QStringLiteral("cannot check the %1 file %2: %3").arg(what, path, systemError(failure));
     const bool mine = owner && ownedByThisUser(owner);
@@ -99,8 +99,7 @@ bool readSecretFromStdin(qsizetype limit, const QString &what, QByteArray *bytes
     return false;
 }
 
-bool readSecretFromFile(const QString &path, const QString &what, qsizetype limit, QByteArray *bytes,
-                        QString *error)
+bool readSecretFromFile(const QString &path, const QString &what, qsizetype limit, QByteArray *bytes, QString *error)
 {
     // A link in the file's place is opened as itself, and then refused.
     const HANDLE file = CreateFileW(reinterpret_cast<const wchar_t *>(path.utf16()), GENERIC_READ | READ_CONTROL,

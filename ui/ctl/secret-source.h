@@ -11,5 +11,4 @@ bool readSecretFromStdin(qsizetype limit, const QString &what, QByteArray *bytes
 // The file must be a regular file of this user's that others cannot use;
 // that is checked on the opened file itself, so the path cannot be swapped
 // between the check and the read.
-bool readSecretFromFile(const QString &path, const QString &what, qsizetype limit, QByteArray *bytes,
-                        QString *error);
+bool readSecretFromFile(const QString &path, const QString &what, qsizetype limit, QByteArray *bytes, QString *error);

@@ -38,7 +38,8 @@ int ServiceSession::failure(cmError code) const
     const QString endpoint = PlatformPaths::serviceEndpoint();
     switch (code) {
     case cmAccessDenied:
-        CtlOutput::error(QStringLiteral("access to the service at %1 was denied: run as a user that may use it").arg(endpoint));
+        CtlOutput::error(
+            QStringLiteral("access to the service at %1 was denied: run as a user that may use it").arg(endpoint));
         return ExitCode::AccessDenied;
     case cmParseFailed:
         CtlOutput::error(QStringLiteral("the service at %1 sent a reply that could not be understood").arg(endpoint));

@@ -43,13 +43,14 @@ QString statusMetrics(const StatusReport &report)
     QStringList states;
     for (const QString &state : statusReportStates())
         states << QStringLiteral("lodestar_state{state=\"%1\"} %2").arg(state).arg(state == report.state ? 1 : 0);
-    addGauge(&lines, "lodestar_state", "The connection state the agent would show: 1 for the current one, 0 for the others.",
-             states);
+    addGauge(&lines, "lodestar_state",
+             "The connection state the agent would show: 1 for the current one, 0 for the others.", states);
 
     addTimestamp(&lines, "lodestar_last_contact_timestamp_seconds",
                  "When the service last reached Aerum Identity, in seconds since 1970.", report.lastContactSeconds);
     addTimestamp(&lines, "lodestar_last_ldap_contact_timestamp_seconds",
-                 "When the service last reached the LDAP server, in seconds since 1970.", report.lastLdapContactSeconds);
+                 "When the service last reached the LDAP server, in seconds since 1970.",
+                 report.lastLdapContactSeconds);
     addGauge(&lines, "lodestar_quota_exceeded", "Whether user, group or licence limits are reached (1) or not (0).",
              {sample("lodestar_quota_exceeded", report.quotaExceeded ? 1 : 0)});
     addGauge(&lines, "lodestar_restricted", "Whether Aerum Identity is in restricted mode (1) or not (0).",

@@ -73,7 +73,8 @@ bool makeStatusReport(const Json::Value &reply, const ReplyOutcome &outcome, Sta
     case ReplyOutcome::ConnectPage:
         report->state = kRegistrationRequired;
         report->title = uiString(UiText::ConnectToAerumIdentity);
-        report->description = QStringLiteral("This server is not registered: register it with \"lodestar-ctl register\".");
+        report->description = QStringLiteral(
+            "This server is not registered: register it with \"lodestar-ctl register\".");
         break;
     case ReplyOutcome::Summary: {
         report->state = QLatin1String(stateName(outcome.variant));

@@ -19,8 +19,8 @@ struct StatusReport
     QString deviceStatus;
     bool ready = false;
     bool hasConfig = false;
-    QString lastContact;     // as the agent formats it; null when unknown
-    QString lastLdapContact; // likewise
+    QString lastContact;                // as the agent formats it; null when unknown
+    QString lastLdapContact;            // likewise
     qint64 lastContactSeconds = -1;     // the same as Unix time; -1 when unknown
     qint64 lastLdapContactSeconds = -1; // likewise
     bool ldapServerReachable = true;

@@ -64,7 +64,8 @@ void addService(QStringList *lines, const SupportReportInput &input)
     *lines << QStringLiteral("Endpoint: %1 (%2)")
                   .arg(PlatformPaths::serviceEndpoint(), fromEnvironment("LODESTAR_SERVICE_ENDPOINT"));
     *lines << QStringLiteral("Answers: %1").arg(answers(input.status.exitCode));
-    *lines << QStringLiteral("Data folder: %1 (%2)").arg(PlatformPaths::dataRoot(), fromEnvironment("LODESTAR_DATA_DIR"));
+    *lines
+        << QStringLiteral("Data folder: %1 (%2)").arg(PlatformPaths::dataRoot(), fromEnvironment("LODESTAR_DATA_DIR"));
 }
 
 // The command's output as it printed it, its errors included.
@@ -92,7 +93,9 @@ void addLog(QStringList *lines, const QString &folder, const QString &name)
         *lines << QString() << QStringLiteral("--- %1 (%2, whole)").arg(name, bytes(excerpt.size));
     else
         *lines << QString()
-               << QStringLiteral("--- %1 (%2, its last %3 lines)").arg(name, bytes(excerpt.size)).arg(excerpt.lines.size());
+               << QStringLiteral("--- %1 (%2, its last %3 lines)")
+                      .arg(name, bytes(excerpt.size))
+                      .arg(excerpt.lines.size());
     *lines << excerpt.lines;
 
     int more = 0;

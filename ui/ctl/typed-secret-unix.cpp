@@ -33,7 +33,9 @@ void restoreAndEnd(int signal)
 // Signals the program was told to ignore (by nohup, say) stay ignored.
 void catchEndingSignals()
 {
-    struct sigaction action{};
+    struct sigaction action
+    {
+    };
     action.sa_handler = restoreAndEnd;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESETHAND;
@@ -80,8 +82,7 @@ bool stdinIsTerminal()
     return ::isatty(STDIN_FILENO) == 1;
 }
 
-bool readTypedSecret(const QString &prompt, qsizetype limit, const QString &what, QByteArray *bytes,
-                     QString *error)
+bool readTypedSecret(const QString &prompt, qsizetype limit, const QString &what, QByteArray *bytes, QString *error)
 {
     if (::tcgetattr(STDIN_FILENO, &shownState) != 0) {
         *error = QStringLiteral("cannot hide the %1 as it is typed: %2").arg(what, qt_error_string(errno));

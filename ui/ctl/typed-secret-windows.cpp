@@ -15,14 +15,14 @@ bool stdinIsTerminal()
     return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
 }
 
-bool readTypedSecret(const QString &prompt, qsizetype limit, const QString &what, QByteArray *bytes,
-                     QString *error)
+bool readTypedSecret(const QString &prompt, qsizetype limit, const QString &what, QByteArray *bytes, QString *error)
 {
     const HANDLE console = GetStdHandle(STD_INPUT_HANDLE);
     DWORD shownMode = 0;
     if (!GetConsoleMode(console, &shownMode)
         || !SetConsoleMode(console, (shownMode & ~DWORD(ENABLE_ECHO_INPUT)) | ENABLE_LINE_INPUT)) {
-        *error = QStringLiteral("cannot hide the %1 as it is typed: %2").arg(what, qt_error_string(int(GetLastError())));
+        *error =
+            QStringLiteral("cannot hide the %1 as it is typed: %2").arg(what, qt_error_string(int(GetLastError())));
         return false;
     }
     std::fputs(qUtf8Printable(prompt), stderr);

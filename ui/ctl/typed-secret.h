@@ -15,5 +15,4 @@ bool stdinIsTerminal();
 // typed is not shown. The terminal is then as it was, also when a signal ends
 // the program while it waits (on Unix). On failure returns false with a
 // one-line reason that names `what` and holds nothing of the secret.
-bool readTypedSecret(const QString &prompt, qsizetype limit, const QString &what, QByteArray *bytes,
-                     QString *error);
+bool readTypedSecret(const QString &prompt, qsizetype limit, const QString &what, QByteArray *bytes, QString *error);

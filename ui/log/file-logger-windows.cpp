@@ -31,16 +31,14 @@ FILE *openForAppend(const std::string &path)
 {
     FILE *stream = _wfopen(widen(path).c_str(), L"a,ccs=UTF-8");
     if (stream)
-        SetHandleInformation(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream))),
-                             HANDLE_FLAG_INHERIT, 0);
+        SetHandleInformation(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream))), HANDLE_FLAG_INHERIT, 0);
     return stream;
 }
 
 bool fileSize(const std::string &path, FILE *, std::uint64_t &size, std::string &error)
 {
     // A separate handle with full sharing, so that the open stream is not disturbed.
-    HANDLE handle = CreateFileW(widen(path).c_str(), 0,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+    HANDLE handle = CreateFileW(widen(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                 OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         error = "CreateFile(" + path + "): error code " + std::to_string(GetLastError()) + "\n";

@@ -86,7 +86,8 @@ std::string timeStamp(int level)
         return std::string();
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    const int millis = int(std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
+    const int millis = int(std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count()
+                           % 1000);
     std::tm local{};
     std::tm utc{};
     logplatform::localAndUtcTime(seconds, local, utc);
@@ -141,8 +142,8 @@ void logReset(const std::string &component)
     components.erase(found);
 }
 
-int logInit(int target, const std::string &logFile, const std::string &prefix, int maxBackups,
-            int lockMode, const std::string &component)
+int logInit(int target, const std::string &logFile, const std::string &prefix, int maxBackups, int lockMode,
+            const std::string &component)
 {
     std::lock_guard<std::mutex> guard(registryMutex());
     logReset(component);

@@ -22,8 +22,8 @@ inline const char *const kLogDefaultComponent = "DEFAULT";
 
 // (Re)configures one component. Returns 0 on success, -1 when target 3 has no
 // file name or the file cannot be opened (the component then writes nothing).
-int logInit(int target, const std::string &logFile, const std::string &prefix, int maxBackups,
-            int lockMode, const std::string &component);
+int logInit(int target, const std::string &logFile, const std::string &prefix, int maxBackups, int lockMode,
+            const std::string &component);
 
 void logWrite(const std::string &component, int level, const char *format, va_list args);
 void logPrint(int level, const char *format, ...) LOG_PRINTF_FORMAT(2, 3);
@@ -46,7 +46,7 @@ constexpr const char *logBaseName(const char *path)
     return base;
 }
 
-#define LOG_ERROR(format, ...) \
+#define LOG_ERROR(format, ...)                                                                                         \
     logPrint(LogLevelError, "[ERROR][%s:%d] " format, logBaseName(__FILE__), __LINE__, ##__VA_ARGS__)
-#define LOG_INFO(format, ...) \
+#define LOG_INFO(format, ...)                                                                                          \
     logPrint(LogLevelInfo, "[INFO][%s:%d] " format, logBaseName(__FILE__), __LINE__, ##__VA_ARGS__)

@@ -52,7 +52,7 @@ AerumConnectPage::AerumConnectPage(QWidget *parent)
     titleLabel->setAlignment(Qt::AlignCenter);
 
     const QString articleLink = QStringLiteral("https://") + kKnowledgeBaseHost
-        + QStringLiteral("/Aerum/tutorial/integrate_ldap_with_aerum_identity");
+                                + QStringLiteral("/Aerum/tutorial/integrate_ldap_with_aerum_identity");
     // The article link is reached with Tab and followed with Return, too.
     descriptionLabel = new LinkTextLabel(QString(), this);
     descriptionLabel->setWordWrap(true);
@@ -72,7 +72,9 @@ AerumConnectPage::AerumConnectPage(QWidget *parent)
     pairCaptions({{serverDisplayNameLabel, serverDisplayNameEdit}, {connectKeyLabel, connectKeyEdit}});
     backButton = button(this, UiText::Back, "aerum_button_grey");
     connectButton = button(this, UiText::Connect, "aerum_button");
-    setObjectNames({{serverDisplayNameEdit, "serverDisplayName"}, {connectKeyEdit, "connectKey"}, {backButton, "back"},
+    setObjectNames({{serverDisplayNameEdit, "serverDisplayName"},
+                    {connectKeyEdit, "connectKey"},
+                    {backButton, "back"},
                     {connectButton, "connect"}});
 
     auto *page = new QVBoxLayout;
@@ -97,9 +99,8 @@ AerumConnectPage::AerumConnectPage(QWidget *parent)
     // Back emits "back" before "reset": the LDAP page is shown before the reset is sent.
     GlobalConnecter *hub = GlobalConnecter::getInstance();
     connect(backButton, &QPushButton::clicked, hub, [this] { emit sigBackToLdapInfoPage(); });
-    connect(connectButton, &QPushButton::clicked, hub, [this] {
-        emit sigSendConnectKeyToService(serverDisplayNameEdit->text(), connectKeyEdit->text());
-    });
+    connect(connectButton, &QPushButton::clicked, hub,
+            [this] { emit sigSendConnectKeyToService(serverDisplayNameEdit->text(), connectKeyEdit->text()); });
     connect(backButton, &QPushButton::clicked, hub, [this] { emit sigSendResetLdapInfoEventToService(); });
     connect(this, SIGNAL(sigSendConnectKeyToService(const QString &, const QString &)), hub,
             SIGNAL(sigSendConnectKeyToService(const QString &, const QString &)));
@@ -121,8 +122,8 @@ void AerumConnectPage::fitToTexts()
     const DPIinfo &dpi = DPIinfo::getInstance();
     // The captions differ by 30 design pixels, which their spacings make up
     // for; a caption that is longer in some language widens both alike.
-    const int nameWidth = std::max({dpi.scaled(190), captionWidth(serverDisplayNameLabel),
-                                    captionWidth(connectKeyLabel) + dpi.scaled(30)});
+    const int nameWidth = std::max(
+        {dpi.scaled(190), captionWidth(serverDisplayNameLabel), captionWidth(connectKeyLabel) + dpi.scaled(30)});
     serverDisplayNameLabel->setFixedWidth(nameWidth);
     connectKeyLabel->setFixedWidth(nameWidth - dpi.scaled(30));
     fitToCaption(backButton, kButtonDesignWidth);

@@ -101,8 +101,11 @@ EditConnectionInfoDialog::EditConnectionInfoDialog(QWidget *parent)
     passwordLabel = labels[LdapField::Password];
     portLabel = labels[LdapField::Port];
     alignCaptions({hostLabel, baseDnLabel, bindDnLabel, passwordLabel, portLabel}, 160);
-    pairCaptions({{hostLabel, hostEdit}, {baseDnLabel, baseDnEdit}, {bindDnLabel, bindDnEdit},
-                  {passwordLabel, passwordEdit}, {portLabel, portEdit}});
+    pairCaptions({{hostLabel, hostEdit},
+                  {baseDnLabel, baseDnEdit},
+                  {bindDnLabel, bindDnEdit},
+                  {passwordLabel, passwordEdit},
+                  {portLabel, portEdit}});
 
     warningLabel = new QLabel(uiString(UiText::FieldIsRequired), card);
     warningLabel->setObjectName(QStringLiteral("warning"));

@@ -77,8 +77,12 @@ LDAPInfoPage::LDAPInfoPage(QWidget *parent)
     for (int item = 0; item < protocolCombo->count(); ++item)
         protocolCombo->setItemData(item, protocolCombo->itemText(item).trimmed(), Qt::AccessibleTextRole);
     protocolCombo->setAccessibleName(uiString(UiText::Protocol));
-    pairCaptions({{hostLabel, hostEdit}, {baseDnLabel, baseDnEdit}, {bindDnLabel, bindDnEdit},
-                  {passwordLabel, passwordEdit}, {protocolLabel, protocolCombo}, {portLabel, portEdit}});
+    pairCaptions({{hostLabel, hostEdit},
+                  {baseDnLabel, baseDnEdit},
+                  {bindDnLabel, bindDnEdit},
+                  {passwordLabel, passwordEdit},
+                  {protocolLabel, protocolCombo},
+                  {portLabel, portEdit}});
     protocolCombo->setItemDelegate(new QStyledItemDelegate(protocolCombo));
     applyStyle(protocolCombo, "protocol_combobox");
     protocolCombo->setFixedSize(dpi.scaled(314), dpi.scaled(32));
@@ -120,8 +124,8 @@ LDAPInfoPage::LDAPInfoPage(QWidget *parent)
 
     GlobalConnecter *hub = GlobalConnecter::getInstance();
     connect(nextButton, &QPushButton::clicked, hub, [this] {
-        emit sigSendLDAPInfoToService(hostEdit->text(), baseDnEdit->text(), bindDnEdit->text(),
-                                      passwordEdit->text(), portEdit->text(), isLdaps());
+        emit sigSendLDAPInfoToService(hostEdit->text(), baseDnEdit->text(), bindDnEdit->text(), passwordEdit->text(),
+                                      portEdit->text(), isLdaps());
     });
     connect(this,
             SIGNAL(sigSendLDAPInfoToService(const QString &, const QString &, const QString &, const QString &,

@@ -26,7 +26,7 @@ void applyStyle(QWidget *widget, const char *key)
 QString requiredFieldCaption(int stringIndex)
 {
     return uiString(stringIndex) + uiString(UiText::CommonColon)
-        + QStringLiteral("<span style=\"color:red;\">*</span>");
+           + QStringLiteral("<span style=\"color:red;\">*</span>");
 }
 
 QLabel *fieldLabel(QWidget *parent, int stringIndex, const char *styleKey, int designWidth)

@@ -23,7 +23,7 @@ namespace {
 // A dialog-type window with title, system menu, minimise and close buttons and
 // no maximise button.
 constexpr Qt::WindowFlags kWindowFlags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+                                         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
 } // namespace
 
@@ -43,9 +43,13 @@ Wizard::Wizard(QWidget *parent)
     approvalRequiredPage = new SummaryPage(pageStack, SummaryVariant::ApprovalRequired);
     disconnectedPage = new SummaryPage(pageStack, SummaryVariant::Disconnected);
     ldapServerOfflinePage = new SummaryPage(pageStack, SummaryVariant::LdapServerOffline);
-    PageParts::setObjectNames({{initPage, "init"}, {ldapInfoPage, "ldapInfo"}, {connectPage, "connect"},
-                               {connectedPage, "connected"}, {approvalRequiredPage, "approvalRequired"},
-                               {disconnectedPage, "disconnected"}, {ldapServerOfflinePage, "ldapServerOffline"}});
+    PageParts::setObjectNames({{initPage, "init"},
+                               {ldapInfoPage, "ldapInfo"},
+                               {connectPage, "connect"},
+                               {connectedPage, "connected"},
+                               {approvalRequiredPage, "approvalRequired"},
+                               {disconnectedPage, "disconnected"},
+                               {ldapServerOfflinePage, "ldapServerOffline"}});
 
     for (QWidget *page : std::initializer_list<QWidget *>{initPage, ldapInfoPage, connectPage, disconnectedPage,
                                                           approvalRequiredPage, connectedPage, ldapServerOfflinePage})
