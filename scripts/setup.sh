@@ -5,7 +5,7 @@ LODESTAR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 LODESTAR_BUILD=${LODESTAR_BUILD:-$LODESTAR_ROOT/build}
 
 lodestar_packages=(
-    cmake g++ make pkg-config
+    cmake g++ make pkg-config clang-format-14
     qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev
     libjsoncpp-dev libfontconfig-dev zlib1g-dev
     xvfb xauth xdotool imagemagick xcompmgr
