@@ -12,7 +12,6 @@
 #include "client-manager.h"
 #include "file-logger.h"
 #include "global-connecter.h"
-#include "modal-closer.h"
 #include "modal-rescue.h"
 #include "service-simulator.h"
 #include "edit-connection-info-dialog.h"
@@ -271,7 +270,7 @@ private slots:
         const auto sim = startSimulator();
         QVERIFY(sim);
         QVERIFY(sim->command("ldap-down"));
-        ModalCloser closer;
+        rescue->answerModals();
         startAgent();
         QTRY_COMPARE(currentPage(), QStringLiteral("ldapInfo"));
         fillLdapForm("10.0.0.5", kPassword);
@@ -279,10 +278,10 @@ private slots:
         QTest::mouseClick(on<QPushButton>("ldapInfo", "next"), Qt::LeftButton);
 
         // A poll reply on its way may end the loading card before the sheet.
-        QTRY_COMPARE_WITH_TIMEOUT(closer.seen.size(), 1, 30000);
-        QCOMPARE(closer.seen[0].kind, QStringLiteral("sheet"));
-        QCOMPARE(closer.seen[0].hostWindow, QStringLiteral("Wizard"));
-        QCOMPARE(closer.seen[0].text, uiString(UiText::ErrLdapAuthFailed));
+        QTRY_COMPARE_WITH_TIMEOUT(rescue->seen().size(), 1, 30000);
+        QCOMPARE(rescue->seen()[0].kind, QStringLiteral("sheet"));
+        QCOMPARE(rescue->seen()[0].hostWindow, QStringLiteral("Wizard"));
+        QCOMPARE(rescue->seen()[0].text, uiString(UiText::ErrLdapAuthFailed));
         QCOMPARE(currentPage(), QStringLiteral("ldapInfo"));
         QVERIFY(on<QLabel>("ldapInfo", "warning")->isHidden());
     }
@@ -295,7 +294,7 @@ private slots:
         walkToConnected(*sim);
         QVERIFY(sim->command("ldap-down"));
         QTRY_COMPARE(currentPage(), QStringLiteral("ldapServerOffline"));
-        ModalCloser closer;
+        rescue->answerModals();
 
         bool driven = false;
         QTimer::singleShot(0, this, [&] {
@@ -318,9 +317,9 @@ private slots:
             // The LDAP server cannot be reached: a sheet over the dialog, which stays.
             box("port")->setText("389");
             QTest::mouseClick(ok, Qt::LeftButton);
-            QTRY_COMPARE(closer.seen.size(), 1);
-            QCOMPARE(closer.seen[0].hostWindow, QStringLiteral("EditConnectionInfoDialog"));
-            QCOMPARE(closer.seen[0].text, uiString(UiText::ErrLdapAuthFailed));
+            QTRY_COMPARE(rescue->seen().size(), 1);
+            QCOMPARE(rescue->seen()[0].hostWindow, QStringLiteral("EditConnectionInfoDialog"));
+            QCOMPARE(rescue->seen()[0].text, uiString(UiText::ErrLdapAuthFailed));
             QTRY_VERIFY(ok->isEnabled());
             QVERIFY(dialog->isVisible());
 
@@ -457,15 +456,15 @@ private slots:
 
     void unreachableServiceIsRetriedThenOfferedForRetryOnce()
     {
-        ModalCloser closer(600);
+        rescue->answerModals(600);
         QSignalSpy unavailable(GlobalConnecter::getInstance(), &GlobalConnecter::sigQueryServiceUnavailable);
         // The quiet window starts again when the box closes; the checks below
         // must run well within it, or a second box would be due.
         startAgent(50, 5000, 100);
 
-        QTRY_COMPARE_WITH_TIMEOUT(closer.seen.size(), 1, 30000);
-        QCOMPARE(closer.seen[0].kind, QStringLiteral("box"));
-        QCOMPARE(closer.seen[0].text, uiString(UiText::InitializingFailedDesc));
+        QTRY_COMPARE_WITH_TIMEOUT(rescue->seen().size(), 1, 30000);
+        QCOMPARE(rescue->seen()[0].kind, QStringLiteral("box"));
+        QCOMPARE(rescue->seen()[0].text, uiString(UiText::InitializingFailedDesc));
         QCOMPARE(currentPage(), QStringLiteral("init"));
         // Quiet retries came before the box, not only the poller's first request.
         QVERIFY(unavailable.count() >= 3);
@@ -474,7 +473,7 @@ private slots:
         const int failuresBefore = unavailable.count();
         QTRY_VERIFY(unavailable.count() > failuresBefore);
         QTRY_VERIFY(!messageBoxUp());
-        QCOMPARE(closer.seen.size(), 1);
+        QCOMPARE(rescue->seen().size(), 1);
 
         const auto sim = startSimulator();
         QVERIFY(sim);
@@ -486,7 +485,7 @@ private slots:
         const auto sim = startSimulator({"--fault", "not-json"});
         QVERIFY(sim);
         // Held long enough for the poller to fail again while the box is up.
-        ModalCloser closer(2000);
+        rescue->answerModals(2000);
         QSignalSpy failed(GlobalConnecter::getInstance(), &GlobalConnecter::sigQueryServiceFailed);
         startAgent(50, 30000, 50);
 
@@ -495,9 +494,9 @@ private slots:
         QCOMPARE(code, 0);
 
         QVERIFY(failed.count() >= 2);
-        QCOMPARE(closer.seen.size(), 1);
-        QCOMPARE(closer.seen[0].kind, QStringLiteral("box"));
-        QCOMPARE(closer.seen[0].text, uiString(UiText::ErrQueryServiceFailed));
+        QCOMPARE(rescue->seen().size(), 1);
+        QCOMPARE(rescue->seen()[0].kind, QStringLiteral("box"));
+        QCOMPARE(rescue->seen()[0].text, uiString(UiText::ErrQueryServiceFailed));
     }
 };
 

@@ -2,9 +2,13 @@
 
 #include <QtTest>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
@@ -22,10 +26,23 @@
 // loops still running a second later, or with none of those to end, are quit
 // through the application. exec() then returns, and RETURN_IF_FAILED() after
 // it ends the test function.
+//
+// Asked to, it also answers the message sheets and message boxes that come
+// up the way a person would (answerModals): a test of code that opens them
+// inside its own nested loops has no other way past them.
 class ModalRescue
 {
 public:
     static constexpr int kEnded = -2;
+
+    // A sheet or box that was answered: "sheet" or "box", its text, and for a
+    // sheet the class of the window it stands in.
+    struct Seen
+    {
+        QString kind;
+        QString text;
+        QString hostWindow;
+    };
 
     explicit ModalRescue(int limitMs = 20000)
         : m_limitMs(limitMs)
@@ -48,9 +65,20 @@ public:
     ModalRescue(const ModalRescue &) = delete;
     ModalRescue &operator=(const ModalRescue &) = delete;
 
+    // From now on, notes each message sheet or box that shows, leaves it open
+    // for `holdMs`, then presses its first button.
+    void answerModals(int holdMs = 0)
+    {
+        m_answering = true;
+        m_holdMs = holdMs;
+    }
+    const QList<Seen> &seen() const { return m_seen; }
+
 private:
     void look()
     {
+        if (m_answering)
+            answer();
         if (QThread::currentThread()->loopLevel() <= m_baseLevel) {
             m_running.invalidate();
             m_ending.invalidate();
@@ -129,12 +157,48 @@ private:
         return !widgets.isEmpty() || !loops.isEmpty();
     }
 
+    void answer()
+    {
+        if (m_holding)
+            return;
+        for (QWidget *widget : QApplication::allWidgets()) {
+            if (!widget->isVisible())
+                continue;
+            // By class name: the tests that only need the rescue link no sheets.
+            if (widget->inherits("OrvaMessageSheet")) {
+                QStringList texts;
+                for (const QLabel *label : widget->findChildren<QLabel *>())
+                    if (!label->text().isEmpty())
+                        texts << label->text();
+                m_seen << Seen{QStringLiteral("sheet"), texts.join('\n'),
+                               QString::fromLatin1(widget->window()->metaObject()->className())};
+            } else if (auto *box = qobject_cast<QMessageBox *>(widget)) {
+                m_seen << Seen{QStringLiteral("box"), box->text(), QString()};
+            } else {
+                continue;
+            }
+            m_holding = widget;
+            QTimer::singleShot(m_holdMs, widget, [this, widget] {
+                m_holding = nullptr;
+                // Sheets and boxes alike keep their buttons in a button box.
+                const auto *bar = widget->findChild<QDialogButtonBox *>();
+                if (bar && !bar->buttons().isEmpty())
+                    bar->buttons().constFirst()->click();
+            });
+            return;
+        }
+    }
+
     QTimer m_poll;
     QElapsedTimer m_running;
     QElapsedTimer m_ending;
     const int m_limitMs;
     const int m_baseLevel;
     bool m_quitApplication = false;
+    bool m_answering = false;
+    int m_holdMs = 0;
+    QPointer<QWidget> m_holding;
+    QList<Seen> m_seen;
 };
 
 // After a modal loop: a check that failed in a callback, or a loop the rescue
