@@ -53,8 +53,11 @@ libdir=$target/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 export LD_LIBRARY_PATH=$libdir
 [ "$("$target/usr/bin/lodestar-ctl" --version)" = "lodestar-ctl $version" ] \
     || fail "lodestar-ctl --version does not print $version"
-ldd "$target/usr/lib/lodestar/bin/lodestar" | grep -q "liborvakit.so.1 => $libdir/" \
-    || fail "the installed agent does not load the installed library"
+# Read whole before it is searched: grep -q stopping early would fail ldd's
+# write, and with it the pipeline.
+libraries=$(ldd "$target/usr/lib/lodestar/bin/lodestar")
+[[ $libraries == *"liborvakit.so.1 => $libdir/"* ]] \
+    || fail "the installed agent does not load the installed library: $libraries"
 
 # The agent against the simulator, in drive_init's private folders.
 start_simulator

@@ -54,7 +54,8 @@ same_files "$out/stage"
     || fail "the installed lodestar-ctl.exe does not print $version"
 # Their file properties carry the version too (UTF-16 texts of the version resource).
 for file in bin/lodestar.exe bin/lodestar-ctl.exe bin/orvakit.dll; do
-    strings -el "$folder/$file" | grep -A1 -x "ProductVersion" | grep -qx "$version" \
+    texts=$(strings -el "$folder/$file")
+    grep -A1 -x "ProductVersion" <<< "$texts" | grep -x "$version" > /dev/null \
         || fail "$file has no version resource of $version"
 done
 
