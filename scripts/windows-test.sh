@@ -22,10 +22,7 @@ cmake --build "$build" --parallel "$(nproc)"
 # Built but not run under Wine, each for the reason the README gives
 # ("What runs under Wine").
 left_out=(
-    test-file-logger       # the POSIX log file's bytes; tests/windows has the Windows file's
-    test-orva-locale       # sets a child's language through LC_ALL, which Windows does not read
-    test-get-status-worker # one processEvents() to deliver an overdue timer, which Windows posts later
-    test-layout-audit      # measures text in the Linux fonts; Wine's offscreen fonts differ
+    test-file-logger # the POSIX log file's bytes; tests/windows has the Windows file's
 )
 cd "$build"
 status=0

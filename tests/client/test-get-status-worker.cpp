@@ -97,12 +97,14 @@ private slots:
         emit GlobalConnecter::getInstance()->sigQueryServiceAnswered(&worker);
         worker.startPolling();
         const QTimer *timer = worker.pollingTimer();
+        // Windows counts a timer from the first event loop run, not from its start.
+        QCoreApplication::processEvents();
         // Nothing runs while the timer falls due; a restart would put it off again.
         QThread::msleep(100);
         worker.startPolling();
         QCOMPARE(worker.pollingTimer(), timer);
-        QCoreApplication::processEvents();
-        QCOMPARE(requests, 2);
+        QCOMPARE(timer->remainingTime(), 0);
+        QTRY_COMPARE(requests, 2);
     }
 
     // A slow service would otherwise gather a queue of requests, each waited

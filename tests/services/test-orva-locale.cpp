@@ -58,6 +58,9 @@ private slots:
     }
     void followsTheSystemLocale()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows takes the language from the user's locale, which a child's environment does not set");
+#endif
         QFETCH(QString, lcAll);
         QFETCH(QString, code);
         QCOMPARE(detectedInChild(lcAll), code);
@@ -145,7 +148,10 @@ private slots:
         QCOMPARE(OrvaLocale::getInstance().getLanguageByLocale(locale), builtIn);
     }
 
-    void amendedMapping_data() { builtInMapping_data(); }
+    void amendedMapping_data()
+    {
+        builtInMapping_data();
+    }
     void amendedMapping()
     {
         QFETCH(QString, locale);

@@ -59,7 +59,7 @@ AerumConnectPage::AerumConnectPage(QWidget *parent)
     applyStyle(descriptionLabel, "aerumconnect_description");
     descriptionLabel->setAlignment(Qt::AlignCenter);
     descriptionLabel->setOpenExternalLinks(true);
-    descriptionLabel->setFixedSize(dpi.scaled(600), dpi.scaled(48));
+    growWithText(descriptionLabel, 600, 48);
     descriptionLabel->setContentsMargins(0, 0, 0, 0);
     setTextLast(descriptionLabel, uiString(UiText::AerumconnectPageDesc).arg(articleLink));
 

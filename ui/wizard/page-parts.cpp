@@ -134,7 +134,10 @@ int captionWidth(QLabel *caption)
 void growWithText(QLabel *label, int designWidth, int designHeight)
 {
     const DPIinfo &dpi = DPIinfo::getInstance();
-    label->setFixedWidth(dpi.scaled(designWidth));
+    // A line that does not wrap can only widen: fonts and hinting differ
+    // between platforms by a few pixels on a title.
+    const int textWidth = label->wordWrap() ? 0 : captionWidth(label);
+    label->setFixedWidth(qMax(dpi.scaled(designWidth), textWidth));
     label->setMinimumHeight(dpi.scaled(designHeight));
     label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
 }

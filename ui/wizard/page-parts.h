@@ -76,8 +76,9 @@ void alignCaptions(const QList<QLabel *> &captions, int designWidth);
 // The width `caption` needs for its text, in its own font.
 int captionWidth(QLabel *caption);
 
-// `label` keeps its width and is at least `designHeight` high; a text that
-// needs more lines in some language makes it taller.
+// `label` is at least `designWidth` wide and `designHeight` high; a text that
+// needs more lines in some language makes it taller, and a line that does not
+// wrap, wider. Word wrap is set before.
 void growWithText(QLabel *label, int designWidth, int designHeight);
 
 // The named image as a square of `side` design pixels, sharp on this screen.

@@ -87,8 +87,8 @@ QLabel *SummaryPage::addDescription(const char *styleKey, bool withLinks)
     QLabel *description = withLinks ? new LinkTextLabel(QString(), this) : new QLabel(this);
     applyStyle(description, styleKey);
     // Two lines of text in English; as many as a language needs.
-    growWithText(description, 600, 48);
     description->setWordWrap(true);
+    growWithText(description, 600, 48);
     description->setAlignment(Qt::AlignCenter);
     description->setContentsMargins(0, 0, 0, 0);
     // Its text comes later; the sheet's font is in force for it.
