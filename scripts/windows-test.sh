@@ -19,14 +19,9 @@ if [ ! -f "$build/CMakeCache.txt" ] || ! grep -qx "LODESTAR_WINDOWS_PREFIX:PATH=
         -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
 cmake --build "$build" --parallel "$(nproc)"
-# Built but not run under Wine, each for the reason the README gives
-# ("What runs under Wine").
-left_out=(
-    test-file-logger # the POSIX log file's bytes; tests/windows has the Windows file's
-)
 cd "$build"
 status=0
-ctest --output-on-failure -E "^($(IFS='|' && echo "${left_out[*]}"))(-[0-9.]+)?\$" "$@" || status=$?
+ctest --output-on-failure "$@" || status=$?
 # Nothing of Wine outlives the run.
 WINEPREFIX=$build/wine-prefix wineserver -k 2>/dev/null || true
 exit $status

@@ -4,10 +4,13 @@
 
 #include "file-logger.h"
 #include "stderr-capture.h"
+#include "windows-log-text.h"
 
-#include <fcntl.h>
 #include <thread>
-#include <unistd.h>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -19,20 +22,36 @@ void writeLine(const std::string &component, int level, const char *format, ...)
     va_end(args);
 }
 
+// The file's text; on Windows without its byte-order mark and with LF line ends.
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+#ifdef Q_OS_WIN
+    return QByteArray::fromStdString(windowsLogText(bytes.toStdString()));
+#else
+    return bytes;
+#endif
 }
 
 bool processHoldsOpen(const QString &path)
 {
+#ifdef Q_OS_WIN
+    // An open handle anywhere makes a request to share nothing fail.
+    HANDLE alone = CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
+                               GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (alone == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_SHARING_VIOLATION;
+    CloseHandle(alone);
+    return false;
+#else
     const QString wanted = QFileInfo(path).canonicalFilePath();
     const QDir fds("/proc/self/fd");
     for (const QString &fd : fds.entryList(QDir::Files | QDir::System))
         if (QFile::symLinkTarget(fds.filePath(fd)) == wanted)
             return true;
     return false;
+#endif
 }
 
 const char *const kStamp = R"(\d{4}/\d{2}/\d{2} \d{2}:\d{2}:\d{2} [+-]\d{4} )";
@@ -132,6 +151,9 @@ private slots:
 
     void rotatesOnlyWhenTheCountedSizePassesOneMebibyte()
     {
+#ifdef Q_OS_WIN
+        QSKIP("The Windows file counts its own line ends: tests/windows checks its boundary");
+#endif
         const QString file = path("boundary.txt");
         // The size already on disk counts too.
         QFile existing(file);
@@ -166,7 +188,9 @@ private slots:
         for (int n : {0, 1, 48})
             QVERIFY2(readAll(file + "_" + QString::number(n)).startsWith(QString("line %1 ").arg(54 - n).toUtf8()),
                      qPrintable(QString::number(n)));
-        QCOMPARE(QFileInfo(file).size(), qint64(0));
+        QCOMPARE(readAll(file), QByteArray());
+        // Windows removes no folder with a file open in it.
+        logReset("chain");
     }
 
     void reconfiguringClosesTheFirstFile()
@@ -261,19 +285,21 @@ private slots:
         }
         QCOMPARE(nextIndex.value('a'), kLines);
         QCOMPARE(nextIndex.value('b'), kLines);
+        logReset("threads");
     }
 
-    // A standard stream has no copies to shift: it must stay open for later lines.
+    // A standard stream has no copies to shift: it must stay open for later
+    // lines, which reach it as UTF-8 on every platform.
     void rotatingAStandardStreamIsRefused()
     {
         int result = 0;
         const QByteArray written = stderrOf([&result] {
             QCOMPARE(logInit(LogToStderr, "", "", 50, 0, "stderr"), 0);
             result = logRotate("stderr");
-            writeLine("stderr", 8, "still here");
+            writeLine("stderr", 8, "still h\xC3\xA9re");
         });
         QCOMPARE(result, -1);
-        QCOMPARE(written, QByteArray("still here\n"));
+        QCOMPARE(written, QByteArray("still h\xC3\xA9re\n"));
     }
 };
 

@@ -2,6 +2,7 @@
 // byte-order mark at its start and CR LF line ends.
 #include "check.h"
 #include "test-files.h"
+#include "windows-log-text.h"
 
 #include "file-logger.h"
 
@@ -22,24 +23,9 @@ void writeLine(const std::string &component, int level, const char *format, ...)
     va_end(args);
 }
 
-// The file's text with at most one byte-order mark, at its start, and CR LF
-// line ends taken away; "?" marks a file that breaks either rule.
 std::string logText(const std::string &path)
 {
-    std::string bytes = readFile(path);
-    if (bytes.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0)
-        bytes.erase(0, kByteOrderMark.size());
-    if (bytes.find(kByteOrderMark) != std::string::npos)
-        return "?";
-    std::string text;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-            continue;
-        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r'))
-            return "?";
-        text += bytes[i];
-    }
-    return text;
+    return windowsLogText(readFile(path));
 }
 
 // Non-ASCII text in the file name, the format and an argument: all reach the

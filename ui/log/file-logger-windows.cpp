@@ -58,7 +58,12 @@ bool fileSize(const std::string &path, FILE *, std::uint64_t &size, std::string 
 
 int writeText(FILE *stream, const std::string &text)
 {
-    // The stream is in the runtime's UTF-8 mode, which takes wide text. The
+    // A standard stream gets the UTF-8 bytes, as the programs' own output
+    // does: wide text would reach it as UTF-16 in binary mode, and through
+    // the C locale, which has no non-ASCII letter, in text mode.
+    if (stream == stdout || stream == stderr)
+        return std::fwrite(text.data(), 1, text.size(), stream) == text.size() ? int(text.size()) : -1;
+    // The log file is in the runtime's UTF-8 mode, which takes wide text. The
     // runtime reports a failed write as WEOF, which is not negative.
     return fputws(widen(text).c_str(), stream) == WEOF ? -1 : int(text.size());
 }
