@@ -577,6 +577,16 @@ private slots:
         QVERIFY(shared.command("approve now", "unknown command: approve now (try help)\n"));
     }
 
+    // A line without end from a pipe is not gathered; the next line is a command again.
+    void endlessConsoleLineIsDropped()
+    {
+        const QString endless = QString(1 << 20, QLatin1Char('x')) + QStringLiteral("status");
+        QVERIFY(shared.command(endless, "a command line of more than 4096 bytes: ignored\n"));
+        QVERIFY(shared.command("offline"));
+        QVERIFY(shared.command("online"));
+        QVERIFY(!shared.output().contains("unknown command: x"));
+    }
+
     void helpExplainsEveryCommandAndOption()
     {
         QProcess process;

@@ -20,7 +20,18 @@ void SimConsole::slotReceived(const QByteArray &bytes)
     while ((newline = partial.indexOf('\n')) >= 0) {
         const QString line = QString::fromLocal8Bit(partial.left(newline));
         partial.remove(0, newline + 1);
-        run(line);
+        if (skippingLongLine)
+            skippingLongLine = false;
+        else
+            run(line);
+    }
+    // No command is this long: what is gathered goes, and so does the rest
+    // of the line when it comes, however much a pipe feeds in.
+    if (partial.size() > kMaxLineBytes) {
+        if (!skippingLongLine)
+            say(QStringLiteral("a command line of more than %1 bytes: ignored").arg(kMaxLineBytes));
+        skippingLongLine = true;
+        partial.clear();
     }
 }
 

@@ -21,7 +21,10 @@ public:
 private:
     void slotReceived(const QByteArray &bytes);
 
+    static constexpr int kMaxLineBytes = 4096;
+
     SimulatedService &service;
     StdinReader input;
     QByteArray partial;
+    bool skippingLongLine = false;
 };
