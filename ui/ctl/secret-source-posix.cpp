@@ -1,6 +1,6 @@
 #include "secret-source.h"
 
-#include "secret-wipe.h"
+#include "secret-read-posix.h"
 
 #include <QFile>
 
@@ -11,28 +11,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Reads to the end of `fd`, at most `limit` + 1 bytes.
-bool readAll(int fd, qsizetype limit, QByteArray *bytes, int *error)
-{
-    char chunk[4096];
-    bool read = true;
-    while (bytes->size() <= limit) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            *error = errno;
-            read = false;
-            break;
-        }
-        if (got == 0)
-            break;
-        bytes->append(chunk, int(got));
-    }
-    wipeMemory(chunk, sizeof chunk);
-    return read;
-}
 
 QString systemError(int error)
 {
@@ -67,7 +45,7 @@ QString unsafeFile(int fd, const QString &what, const QString &path)
 bool readSecretFromStdin(qsizetype limit, const QString &what, QByteArray *bytes, QString *error)
 {
     int readError = 0;
-    if (readAll(STDIN_FILENO, limit, bytes, &readError))
+    if (readSecretFromDescriptor(STDIN_FILENO, limit, SecretReadEnd::EndOfInput, bytes, &readError))
         return true;
     *error = readFailure(what, readError);
     return false;
@@ -83,7 +61,8 @@ bool readSecretFromFile(const QString &path, const QString &what, qsizetype limi
     }
     *error = unsafeFile(fd, what, path);
     int readError = 0;
-    const bool read = error->isEmpty() && readAll(fd, limit, bytes, &readError);
+    const bool read = error->isEmpty()
+                      && readSecretFromDescriptor(fd, limit, SecretReadEnd::EndOfInput, bytes, &readError);
     ::close(fd);
     if (!error->isEmpty())
         return false;

@@ -1,6 +1,6 @@
 #include "secret-source.h"
 
-#include "secret-wipe.h"
+#include "secret-read.h"
 
 #include <QtGlobal>
 
@@ -15,24 +15,18 @@ namespace {
 // writer has gone has ended.
 bool readAll(HANDLE handle, qsizetype limit, QByteArray *bytes, DWORD *error)
 {
-    char chunk[4096];
-    bool read = true;
-    while (bytes->size() <= limit) {
-        DWORD got = 0;
-        if (!ReadFile(handle, chunk, sizeof chunk, &got, nullptr)) {
+    return readSecretBytes(
+        [handle, error](char *chunk, std::size_t size) -> qint64 {
+            DWORD got = 0;
+            if (ReadFile(handle, chunk, DWORD(size), &got, nullptr))
+                return got;
             const DWORD failure = GetLastError();
             if (failure == ERROR_BROKEN_PIPE)
-                break;
+                return 0;
             *error = failure;
-            read = false;
-            break;
-        }
-        if (got == 0)
-            break;
-        bytes->append(chunk, int(got));
-    }
-    wipeMemory(chunk, sizeof chunk);
-    return read;
+            return -1;
+        },
+        limit, SecretReadEnd::EndOfInput, bytes);
 }
 
 QString systemError(DWORD error)

@@ -1,6 +1,6 @@
 #include "typed-secret.h"
 
-#include "secret-wipe.h"
+#include "secret-read-posix.h"
 
 #include <QtGlobal>
 
@@ -52,29 +52,6 @@ void releaseEndingSignals()
         ::sigaction(kEndingSignals[i], &previousActions[i], nullptr);
 }
 
-// One line, at most `limit` + 1 bytes: the terminal hands over what was
-// typed when Enter is pressed.
-bool readLine(qsizetype limit, QByteArray *bytes, int *error)
-{
-    char chunk[256];
-    bool read = true;
-    while (bytes->size() <= limit && !bytes->endsWith('\n')) {
-        const ssize_t got = ::read(STDIN_FILENO, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            *error = errno;
-            read = false;
-            break;
-        }
-        if (got == 0)
-            break;
-        bytes->append(chunk, int(got));
-    }
-    wipeMemory(chunk, sizeof chunk);
-    return read;
-}
-
 } // namespace
 
 bool stdinIsTerminal()
@@ -106,7 +83,7 @@ bool readTypedSecret(const QString &prompt, qsizetype limit, const QString &what
     std::fflush(stderr);
 
     int readError = 0;
-    const bool read = readLine(limit, bytes, &readError);
+    const bool read = readSecretFromDescriptor(STDIN_FILENO, limit, SecretReadEnd::LineEnd, bytes, &readError);
     ::tcsetattr(STDIN_FILENO, TCSANOW, &shownState);
     echoHidden = 0;
     releaseEndingSignals();
