@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#ifndef Q_OS_WIN
 #include <sys/resource.h>
+#endif
 
 #include "ctl-setup.h"
 #include "lodestar-version.h"
@@ -18,9 +20,10 @@ namespace {
 // What lodestar-ctl copies of a current log at most.
 constexpr qint64 kLogBound = 64 * 1024;
 
+// As lodestar-ctl names it: with the system's separators.
 QString logFolder(const Setup &setup)
 {
-    return setup.simulator.dataDir() + "/log/ui";
+    return QDir::toNativeSeparators(setup.simulator.dataDir() + "/log/ui");
 }
 
 bool writeFile(const QString &path, const QByteArray &content)
@@ -152,10 +155,14 @@ private slots:
 
         const CtlRunner::Result result = setup.ctl.run({"report"});
         QCOMPARE(result.exitCode, 0);
+#ifndef Q_OS_WIN
+        // Windows keeps no peak memory of an ended child; there the bound
+        // shows in what is copied and in the size of the report alone.
         rusage usage{};
         QCOMPARE(::getrusage(RUSAGE_CHILDREN, &usage), 0);
         // The largest child so far, in KiB: reading the whole log would take 1 GiB.
         QVERIFY2(usage.ru_maxrss < 200 * 1024, qPrintable(QString::number(usage.ru_maxrss)));
+#endif
 
         const QString logs = section(result.out, "Logs");
         QVERIFY2(logs.contains(QStringLiteral("--- ui.txt (%1 bytes, its last 2 lines)\nnext to last line\nlast line "

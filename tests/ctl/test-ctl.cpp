@@ -6,11 +6,18 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocalServer>
 #include <QTemporaryDir>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <aclapi.h>
+#else
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include "ctl-runner.h"
 #include "ctl-setup.h"
@@ -38,6 +45,47 @@ QString secretFile(const QTemporaryDir &dir, const QByteArray &content, QFile::P
     file.close();
     file.setPermissions(mode);
     return path;
+}
+
+// Gives the file at `path` to an owner other than this user; false with the
+// reason where that cannot be done here.
+bool giveAway(const QString &path, QString *why)
+{
+#ifdef Q_OS_WIN
+    // A service's file: the system's own account owns it.
+    BYTE sid[SECURITY_MAX_SID_SIZE];
+    DWORD size = sizeof sid;
+    if (!CreateWellKnownSid(WinLocalSystemSid, nullptr, sid, &size)) {
+        *why = QStringLiteral("cannot make the system account's SID");
+        return false;
+    }
+    std::wstring name = path.toStdWString();
+    // Windows lets only a user who may restore files name another owner.
+    const DWORD failure = SetNamedSecurityInfoW(name.data(), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, sid, nullptr,
+                                                nullptr, nullptr);
+    if (failure != ERROR_SUCCESS) {
+        *why = QStringLiteral("cannot give the file to the system account: ") + qt_error_string(int(failure));
+        return false;
+    }
+    // Wine reports success but keeps the owner that the Unix file has.
+    PSID owner = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    bool given = GetNamedSecurityInfoW(name.data(), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr,
+                                       nullptr, nullptr, &descriptor)
+                     == ERROR_SUCCESS
+                 && owner && EqualSid(owner, sid);
+    LocalFree(descriptor);
+    *why = QStringLiteral("the file keeps its owner here (Wine gives a file no owner but its Unix one)");
+    return given;
+#else
+    const passwd *user = ::getpwnam("nobody");
+    if (::geteuid() != 0 || !user) {
+        *why = QStringLiteral("needs root and the user nobody, to give the file away");
+        return false;
+    }
+    *why = QStringLiteral("chown failed");
+    return ::chown(qPrintable(path), user->pw_uid, user->pw_gid) == 0;
+#endif
 }
 
 } // namespace
@@ -124,6 +172,7 @@ private slots:
         QCOMPARE(lines(result.err).size(), 1);
         QVERIFY(result.err.startsWith("lodestar-ctl: "));
         QVERIFY(!result.err.contains(kPassword));
+        QVERIFY(setup.simulator.command("status", "has_config: "));
         QVERIFY(!setup.simulator.output().contains("request:"));
     }
 
@@ -371,6 +420,25 @@ private slots:
     // Root reaches any socket: the refusal needs lodestar-ctl run as another user.
     void refusedUserGetsAccessDenied()
     {
+#ifdef Q_OS_WIN
+        // Wine ignores a pipe's access list: a pipe that clients may only
+        // write to refuses lodestar-ctl's request to read and write it with
+        // the same error 5 that a refused user gets on Windows.
+        Setup setup;
+        const HANDLE pipe = CreateNamedPipeW(reinterpret_cast<const wchar_t *>(setup.simulator.endpoint().utf16()),
+                                             PIPE_ACCESS_INBOUND, PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT, 1,
+                                             4096, 4096, 0, nullptr);
+        QVERIFY(pipe != INVALID_HANDLE_VALUE);
+        const CtlRunner::Result result = setup.ctl.run({"status"});
+        CloseHandle(pipe);
+        QCOMPARE(result.exitCode, 4);
+        QCOMPARE(result.err, "lodestar-ctl: access to the service at " + setup.simulator.endpoint()
+                                 + " was denied: run as a user that may use it\n");
+        QCOMPARE(result.out, QString());
+        QVERIFY(setup.ctl.logText().contains("status: exit 4"));
+        QVERIFY(setup.simulator.start());
+        QCOMPARE(setup.ctl.run({"status"}).exitCode, 0);
+#else
         if (::geteuid() != 0)
             QSKIP("needs root, to run lodestar-ctl as the unprivileged user nobody");
         const QString setpriv = QStandardPaths::findExecutable("setpriv");
@@ -389,6 +457,7 @@ private slots:
         QCOMPARE(result.exitCode, 4);
         QVERIFY(result.err.contains("access to the service at " + setup.simulator.endpoint() + " was denied"));
         QCOMPARE(setup.ctl.run({"status"}).exitCode, 0);
+#endif
     }
 
     void waitApprovedEndsWithTheApproval()
@@ -428,7 +497,9 @@ private slots:
         QCOMPARE(
             result.err,
             QStringLiteral("lodestar-ctl: the server was not approved within 1 s (last state: approval_required)\n"));
-        // Asked again at the deadline, not only at the start.
+        // Asked again at the deadline, not only at the start (all printed
+        // before the console's answer).
+        QVERIFY(setup.simulator.command("status", "has_config: "));
         QVERIFY(setup.simulator.output().count("request: get_connection_status") >= 2);
     }
 
@@ -444,12 +515,15 @@ private slots:
         // While it waits for the password, everything another user can see of it is clean.
         QProcess waiting;
         setup.ctl.start(waiting, kLdapSet);
+#ifndef Q_OS_WIN
+        // (Linux's /proc; on Windows the command line is the arguments above.)
         const QString proc = QStringLiteral("/proc/%1/").arg(waiting.processId());
         for (const char *place : {"cmdline", "environ"}) {
             QFile file(proc + place);
             QVERIFY(file.open(QIODevice::ReadOnly));
             QVERIFY(!file.readAll().contains(kPassword));
         }
+#endif
         waiting.write(kPassword + '\n');
         waiting.closeWriteChannel();
         CtlRunner::Result result = CtlRunner::finish(waiting);
@@ -478,41 +552,81 @@ private slots:
         }
     }
 
+    // Only a regular file of this user's holds a secret: on Linux one that
+    // neither its group nor others may use; on Windows, where a file takes
+    // its folder's access list, one that is not a link (a reparse point).
     void secretFilesMustBeTheOwnersAlone_data()
     {
+        QTest::addColumn<QString>("kind"); // file, missing, folder, pipe or link (to an owner-only file)
         QTest::addColumn<int>("mode");
-        QTest::addColumn<QString>("owner");
+        QTest::addColumn<bool>("foreign"); // owned by another user
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("error");
         const int ownerOnly = int(QFile::ReadOwner | QFile::WriteOwner);
-        QTest::newRow("owner only") << ownerOnly << QString() << 0 << QString();
-        QTest::newRow("owner read only") << int(QFile::ReadOwner) << QString() << 0 << QString();
+        QTest::newRow("owner only") << "file" << ownerOnly << false << 0 << QString();
+        QTest::newRow("owner read only") << "file" << int(QFile::ReadOwner) << false << 0 << QString();
         QTest::newRow("readable by others")
-            << (ownerOnly | int(QFile::ReadOther)) << QString() << 64 << "can be read or written by others";
+            << "file" << (ownerOnly | int(QFile::ReadOther)) << false << 64 << "can be read or written by others";
         QTest::newRow("readable by the group")
-            << (ownerOnly | int(QFile::ReadGroup)) << QString() << 64 << "can be read or written by others";
+            << "file" << (ownerOnly | int(QFile::ReadGroup)) << false << 64 << "can be read or written by others";
         QTest::newRow("writable by the group")
-            << (ownerOnly | int(QFile::WriteGroup)) << QString() << 64 << "can be read or written by others";
-        QTest::newRow("another owner") << ownerOnly << QStringLiteral("nobody") << 64 << "is not owned by this user";
-        QTest::newRow("missing") << -1 << QString() << 64 << "cannot open the password file";
+            << "file" << (ownerOnly | int(QFile::WriteGroup)) << false << 64 << "can be read or written by others";
+        QTest::newRow("another owner") << "file" << ownerOnly << true << 64 << "is not owned by this user";
+        QTest::newRow("missing") << "missing" << ownerOnly << false << 64 << "cannot open the password file";
+        QTest::newRow("a folder") << "folder" << ownerOnly << false << 64 << "is not a regular file";
+        // Read, it would wait for a writer; on Windows it is a named pipe.
+        QTest::newRow("a named pipe") << "pipe" << ownerOnly << false << 64 << "is not a regular file";
+#ifdef Q_OS_WIN
+        // Opened as itself: whatever it leads to is never read.
+        QTest::newRow("a link") << "link" << ownerOnly << false << 64 << "is not a regular file";
+#else
+        // The file it leads to is opened, and that is what is checked.
+        QTest::newRow("a link") << "link" << ownerOnly << false << 0 << QString();
+#endif
     }
     void secretFilesMustBeTheOwnersAlone()
     {
+        QFETCH(QString, kind);
         QFETCH(int, mode);
-        QFETCH(QString, owner);
+        QFETCH(bool, foreign);
         QFETCH(int, exitCode);
         QFETCH(QString, error);
+#ifdef Q_OS_WIN
+        if (mode & int(QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther))
+            QSKIP("Windows files have access lists, not permission bits: a file takes its folder's");
+#endif
         QTemporaryDir dir;
-        QString path = secretFile(dir, kPassword,
-                                  mode < 0 ? QFile::ReadOwner | QFile::WriteOwner : QFile::Permissions(mode));
-        if (mode < 0)
-            QFile::remove(path);
-        if (!owner.isEmpty()) {
-            const passwd *user = ::getpwnam(qPrintable(owner));
-            if (::geteuid() != 0 || !user)
-                QSKIP("needs root and the user nobody, to give the file away");
-            QCOMPARE(::chown(qPrintable(path), user->pw_uid, user->pw_gid), 0);
+        QString path = secretFile(dir, kPassword, QFile::Permissions(mode));
+        QLocalServer pipe;
+        if (kind == "missing") {
+            QVERIFY(QFile::remove(path));
+        } else if (kind == "folder") {
+            path = dir.filePath("folder");
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind == "pipe") {
+#ifdef Q_OS_WIN
+            QVERIFY(pipe.listen(ServiceSimulator::privateEndpoint(dir.filePath("pipe"))));
+            path = pipe.fullServerName();
+#else
+            path = dir.filePath("pipe");
+            QCOMPARE(::mkfifo(qPrintable(path), 0600), 0);
+#endif
+        } else if (kind == "link") {
+            const QString target = path;
+            path = dir.filePath("link");
+#ifdef Q_OS_WIN
+            // Wine's CreateSymbolicLinkW makes nothing, yet reports success.
+            const std::wstring link = QDir::toNativeSeparators(path).toStdWString();
+            if (!CreateSymbolicLinkW(link.c_str(), QDir::toNativeSeparators(target).toStdWString().c_str(), 0)
+                || GetFileAttributesW(link.c_str()) == INVALID_FILE_ATTRIBUTES)
+                QSKIP("no symbolic link can be made here (Wine makes none)");
+#else
+            QVERIFY(QFile::link(target, path));
+#endif
         }
+        QString why;
+        if (foreign && !giveAway(path, &why))
+            QSKIP(qPrintable(why));
         Setup setup;
         QVERIFY(setup.simulator.start());
         QStringList arguments = kLdapSet.mid(0, kLdapSet.size() - 1);
@@ -520,7 +634,9 @@ private slots:
         QCOMPARE(result.exitCode, exitCode);
         QVERIFY2(result.err.contains(error), qPrintable(result.err));
         QVERIFY(!result.err.contains(kPassword));
-        // A refused file is never sent.
+        // A refused file is never sent. (The console's answer comes after
+        // everything the simulator printed before it.)
+        QVERIFY(setup.simulator.command("status", "has_config: "));
         QCOMPARE(setup.simulator.output().contains("request: set_ldap_info"), exitCode == 0);
     }
 
@@ -542,6 +658,10 @@ private slots:
     }
     void theLogCannotBeTurnedAgainstItsOwner()
     {
+#ifdef Q_OS_WIN
+        QSKIP("folder modes, the sticky bit and links named ctl.txt are POSIX's; a Windows log folder takes "
+              "the access list of the data folder");
+#else
         QFETCH(bool, linkAsLog);
         QFETCH(int, folderMode);
         QFETCH(bool, refused);
@@ -574,6 +694,7 @@ private slots:
         QCOMPARE(setup.ctl.logText().contains("status: exit 0"), logged);
         if (logged)
             QVERIFY(!(QFileInfo(folder + "/ctl.txt").permissions() & (QFile::ReadGroup | QFile::ReadOther)));
+#endif
     }
 };
 

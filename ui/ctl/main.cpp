@@ -6,6 +6,7 @@
 #include "exit-codes.h"
 #include "file-logger.h"
 #include "platform-paths.h"
+#include "stream-mode.h"
 #include "ui-strings.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("lodestar-ctl"));
+    useExactLineEnds();
 
     // Beside the agent's own log; where the folder cannot be made, nothing is logged.
     const QString logFolder = PlatformPaths::logFolder();

@@ -95,9 +95,11 @@ bool readSecretFromStdin(qsizetype limit, const QString &what, QByteArray *bytes
 
 bool readSecretFromFile(const QString &path, const QString &what, qsizetype limit, QByteArray *bytes, QString *error)
 {
-    // A link in the file's place is opened as itself, and then refused.
+    // A link in the file's place is opened as itself, and a folder is opened
+    // at all (backup semantics), so that both are refused as what they are.
     const HANDLE file = CreateFileW(reinterpret_cast<const wchar_t *>(path.utf16()), GENERIC_READ | READ_CONTROL,
-                                    FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+                                    FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         *error = QStringLiteral("cannot open the %1 file %2: %3").arg(what, path, systemError(GetLastError()));
         return false;
