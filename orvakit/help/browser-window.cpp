@@ -10,6 +10,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+// Defined here as well, so that orvakit.dll exports them: a Windows program
+// that binds one to a reference finds nothing to link otherwise.
+constexpr int BrowserWindow::defaultQueryTimeout;
+constexpr qint64 BrowserWindow::maxPageSize;
+
 BrowserWindow::BrowserWindow(QWidget *parent)
     : QDialog(parent)
     , networkManager(new QNetworkAccessManager)

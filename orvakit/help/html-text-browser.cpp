@@ -18,6 +18,10 @@ const QString sourceOpening = QStringLiteral("src=\"");
 
 } // namespace
 
+// Defined here as well, so that orvakit.dll exports it: a Windows program
+// that binds it to a reference finds nothing to link otherwise.
+constexpr int HtmlTextBrowser::maxPicturesPerPage;
+
 HtmlTextBrowser::HtmlTextBrowser(QWidget *parent)
     : QTextBrowser(parent)
     , imageSizeLimit(ImageDownloader::defaultSizeLimit)

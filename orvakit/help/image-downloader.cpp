@@ -8,6 +8,11 @@
 #include <QSaveFile>
 #include <QTimer>
 
+// Defined here as well, so that orvakit.dll exports them: a Windows program
+// that binds one to a reference finds nothing to link otherwise.
+constexpr qint64 ImageDownloader::defaultSizeLimit;
+constexpr int ImageDownloader::defaultTimeLimit;
+
 ImageDownloader::ImageDownloader(QNetworkAccessManager *networkManager, const QString &url, const QString &savePath,
                                  qint64 sizeLimit, int timeLimit)
     : savePath(savePath)

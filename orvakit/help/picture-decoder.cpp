@@ -53,8 +53,21 @@ QPixmap PictureDecoder::picture(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QPixmap();
-    QImageReader reader(&file);
     Decoded entry;
+    // A file larger than any picture we show decoded is no picture of ours.
+    if (file.size() > maxPictureBytes) {
+        qCWarning(debugMessage) << "Picture refused, its file is larger than" << maxPictureBytes << "bytes:" << path;
+        decoded.insert(path, entry);
+        return entry.pixmap;
+    }
+    // Decoded from memory, not from the file: Qt's PNG reader skips a chunk
+    // it does not know a kilobyte at a time, each a call into the file
+    // system, so that megabytes of padding froze the window for a second
+    // and more a picture under Wine.
+    QByteArray bytes = file.readAll();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     const qint64 size = allowedSize(reader, path);
     if (size >= 0 && decodedBytes + size > maxPageBytes) {
         qCWarning(debugMessage) << "Picture refused, the page's pictures would take more than" << maxPageBytes

@@ -9,7 +9,8 @@ class QByteArray;
 // Decodes the downloaded pictures of one page, each once, within bounds: the
 // size a picture takes decoded is read from its header before it is decoded,
 // and a picture larger than maxPictureBytes, or one that would take the
-// page's pictures past maxPageBytes, is refused (shown as missing).
+// page's pictures past maxPageBytes, is refused (shown as missing), as is a
+// file larger than maxPictureBytes, unread.
 class PictureDecoder
 {
 public:
