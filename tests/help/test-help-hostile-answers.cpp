@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "cache-folder.h"
 #include "process-memory.h"
 #include "test-main.h"
 
@@ -31,7 +32,9 @@ constexpr int settleLimit = 60000;
 
 // What one answer may cost above what the process held before it: generous,
 // yet far below the gigabyte and more that each took unbounded.
-// AddressSanitizer keeps up to 256 MiB of freed memory in quarantine.
+// AddressSanitizer keeps up to 256 MiB of freed memory in quarantine. On
+// Windows the peak is the highest since start-up (process-memory.h), which
+// can only make an answer look dearer than it was: the same bound holds.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr qint64 peakBoundKb = (256 + 256) * 1024;
 #else
@@ -77,9 +80,11 @@ class TestHelpHostileAnswers : public QObject
     Q_OBJECT
 
     QTemporaryDir folder;
+    // Where the help window keeps its pictures: the user's cache folder.
+    QString cacheFolder;
     LoopbackHttpServer *server = nullptr;
 
-    QString pictureFolder() const { return folder.filePath("cache/velmora_help/image"); }
+    QString pictureFolder() const { return cacheFolder + "/velmora_help/image"; }
 
     void write(const QString &name, const QByteArray &bytes)
     {
@@ -146,14 +151,14 @@ private slots:
     void initTestCase()
     {
         QVERIFY(folder.isValid());
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(folder.filePath("cache")));
+        cacheFolder = useOwnCacheFolder(folder.filePath("cache"));
         write("offline/enu/l.html", "<html><body><p>" + offlineText.toUtf8() + "</p></body></html>");
         QVERIFY2(ProcessMemory::resetPeak(), "the peak memory cannot be reset");
     }
 
     void init()
     {
-        QVERIFY(QDir(folder.filePath("cache/velmora_help")).removeRecursively());
+        QVERIFY(QDir(cacheFolder + "/velmora_help").removeRecursively());
         server = new LoopbackHttpServer;
         QVERIFY(server->listen());
         setKnowledgeBaseAddress(server->url(knowledgeBasePath));

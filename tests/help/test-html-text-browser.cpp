@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "cache-folder.h"
 #include "debug-messages.h"
 #include "test-main.h"
 
@@ -14,7 +15,9 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 
+#ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -86,23 +89,24 @@ class TestHtmlTextBrowser : public QObject
     Q_OBJECT
 
     QTemporaryDir cache;
+    // Where the browser keeps its pictures: the user's cache folder.
+    QString cacheFolder;
     LoopbackHttpServer *server = nullptr;
 
-    QString pictureFolder() const { return cache.path() + "/velmora_help/image"; }
+    QString pictureFolder() const { return cacheFolder + "/velmora_help/image"; }
     QString base() const { return server->url("/kb/").toString(); }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(cache.isValid());
-        // The browser keeps pictures in the user's cache folder.
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+        cacheFolder = useOwnCacheFolder(cache.path());
     }
 
     void init()
     {
         // A link left by a test is removed itself, not what it points to.
-        const QString help = cache.path() + "/velmora_help";
+        const QString help = cacheFolder + "/velmora_help";
         if (QFileInfo(help).isSymLink())
             QVERIFY(QFile::remove(help));
         QVERIFY(QDir(help).removeRecursively());
@@ -403,11 +407,15 @@ private slots:
     }
     void pictureFolderIsPrivate()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Owners and permission bits are POSIX's: Windows keeps the user's cache folder private by its access "
+              "list.");
+#else
         QFETCH(bool, existedOpen);
         const auto open = QFileDevice::Permissions(0x7777);
         if (existedOpen) {
             QVERIFY(QDir().mkpath(pictureFolder()));
-            QVERIFY(QFile::setPermissions(cache.path() + "/velmora_help", open));
+            QVERIFY(QFile::setPermissions(cacheFolder + "/velmora_help", open));
             QVERIFY(QFile::setPermissions(pictureFolder(), open));
         }
         server->setResponse("/kb/a.png", picture(png(8, 8)));
@@ -418,11 +426,12 @@ private slots:
         QCOMPARE(browser.searchPaths().value(0), pictureFolder());
         const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
                             | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
-        for (const QString &level : {cache.path() + "/velmora_help", pictureFolder()}) {
+        for (const QString &level : {cacheFolder + "/velmora_help", pictureFolder()}) {
             const QFileInfo info(level);
             QVERIFY2(!(info.permissions() & others), qPrintable(level));
             QCOMPARE(info.ownerId(), ::geteuid());
         }
+#endif
     }
 
     void pictureFolderPlantedByOthersIsRefused_data()
@@ -436,8 +445,13 @@ private slots:
     void pictureFolderPlantedByOthersIsRefused()
     {
         QFETCH(QString, planted);
+#ifdef Q_OS_WIN
+        if (planted != "image file")
+            QSKIP("Links and owners are POSIX's: QFile::link makes a shortcut file on Windows, and the user's cache "
+                  "folder is private by its access list.");
+#endif
         QTemporaryDir elsewhere;
-        const QString help = cache.path() + "/velmora_help";
+        const QString help = cacheFolder + "/velmora_help";
         if (planted == "image link") {
             QVERIFY(QDir().mkpath(help));
             QVERIFY(QFile::link(elsewhere.path(), pictureFolder()));
@@ -448,10 +462,12 @@ private slots:
             QFile file(pictureFolder());
             QVERIFY(file.open(QIODevice::WriteOnly));
         } else {
+#ifndef Q_OS_WIN
             if (::geteuid() != 0)
                 QSKIP("Only root can give a folder to another user.");
             QVERIFY(QDir().mkpath(pictureFolder()));
             QCOMPARE(::chown(QFile::encodeName(pictureFolder()).constData(), 65534, 65534), 0);
+#endif
         }
         server->setResponse("/kb/a.png", picture(png(8, 8)));
         DebugMessages messages;
