@@ -4,6 +4,8 @@
 #include <QProcessEnvironment>
 #include <QtTest>
 
+#include "windows-log-text.h"
+
 namespace {
 
 // Generous: a loaded machine is slow, but lodestar-ctl always ends.
@@ -56,5 +58,11 @@ CtlRunner::Result CtlRunner::finish(QProcess &process)
 QString CtlRunner::logText() const
 {
     QFile file(dataDir + QStringLiteral("/log/ui/ctl.txt"));
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+#ifdef Q_OS_WIN
+    return QString::fromStdString(windowsLogText(file.readAll().toStdString()));
+#else
+    return QString::fromUtf8(file.readAll());
+#endif
 }
