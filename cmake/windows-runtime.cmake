@@ -16,13 +16,18 @@ set(shipped_files "")
 foreach(library IN LISTS shipped_libraries)
     list(APPEND shipped_files $<TARGET_FILE:${library}>)
 endforeach()
-# GCC's and MinGW's own libraries, wherever this compiler keeps them.
+# GCC's and MinGW's own libraries, wherever this compiler keeps them: among
+# its libraries (Debian's cross compiler), or beside it (a MinGW kit on Windows).
 if(MINGW)
+    get_filename_component(compiler_folder ${CMAKE_CXX_COMPILER} DIRECTORY)
     foreach(name libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
         execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${name}
             OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
         if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
-            message(FATAL_ERROR "The MinGW library ${name} is not where ${CMAKE_CXX_COMPILER} looks")
+            set(path ${compiler_folder}/${name})
+        endif()
+        if(NOT EXISTS "${path}")
+            message(FATAL_ERROR "The MinGW library ${name} is neither where ${CMAKE_CXX_COMPILER} looks nor beside it")
         endif()
         list(APPEND shipped_files ${path})
     endforeach()

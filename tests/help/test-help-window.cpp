@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "cache-folder.h"
 #include "debug-messages.h"
 #include "test-main.h"
 
@@ -75,7 +76,7 @@ class TestHelpWindow : public QObject
 private slots:
     void initTestCase()
     {
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(offline.filePath("cache")));
+        useOwnCacheFolder(offline.filePath("cache"));
         writeOffline("enu/l.html", "<html><body><p>English offline</p></body></html>");
         writeOffline("ger/l.html", "<html><body><p>Deutsch offline</p></body></html>");
     }
