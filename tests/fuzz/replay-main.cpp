@@ -41,7 +41,7 @@ int main(int argc, char **argv)
     for (const fs::path &input : inputs) {
         std::ifstream file(input, std::ios::binary);
         if (!file) {
-            std::fprintf(stderr, "cannot read %s\n", input.c_str());
+            std::fprintf(stderr, "cannot read %s\n", input.string().c_str());
             return 1;
         }
         const std::vector<char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -49,7 +49,7 @@ int main(int argc, char **argv)
         const std::unique_ptr<std::uint8_t[]> data(new std::uint8_t[bytes.size()]);
         std::copy(bytes.begin(), bytes.end(), data.get());
         // Named before it runs, so that a crash points at its input.
-        std::printf("%s\n", input.c_str());
+        std::printf("%s\n", input.string().c_str());
         std::fflush(stdout);
         LLVMFuzzerTestOneInput(data.get(), bytes.size());
     }
