@@ -51,7 +51,14 @@ private:
 class RunningThread : public QThread
 {
 public:
-    RunningThread() { start(); }
+    // `resident` moves to the thread before it starts, as in the agent: the
+    // start hands over what its constructor wrote, in a way ThreadSanitizer
+    // sees (a hand-over through Qt's event queue it cannot see).
+    explicit RunningThread(QObject *resident)
+    {
+        resident->moveToThread(this);
+        start();
+    }
     ~RunningThread() override
     {
         quit();
@@ -141,14 +148,12 @@ private slots:
     void requestsReachTheCommunicatorsThread()
     {
         RequestSink sink; // outlives its thread
-        RunningThread communicatorThread;
-        sink.moveToThread(&communicatorThread);
+        RunningThread communicatorThread(&sink);
         QMetaObject::Connection toSink = connect(GlobalConnecter::getInstance(), &GlobalConnecter::sigQueryService,
                                                  &sink, &RequestSink::slotQueryService);
 
-        RunningThread pollerThread;
         auto *worker = new GetStatusWorker(nullptr, 20);
-        worker->moveToThread(&pollerThread);
+        RunningThread pollerThread(worker);
         worker->startPolling();
 
         // The first request and three ticks; more may follow while we look.
