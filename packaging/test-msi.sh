@@ -84,6 +84,10 @@ same_files "$out/newer/stage"
 wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s | tr -d '\r' > "$work/products"
 products=$(grep -c "DisplayName.*Aerum Identity LDAP Sync Agent" "$work/products" || true)
 [ "$products" -eq 1 ] || fail "$products products are registered after the upgrade: $(cat "$work/products")"
+# As before the upgrade: nothing of the steps before is still ending when
+# msiexec starts, which Wine's launcher failed on now and then ("ShellExecuteEx
+# failed: Internal error").
+wineserver -w
 
 wine msiexec /x "$(winepath -w "$out/newer/lodestar-$newer.msi")" /qn || fail "the silent removal failed"
 [ ! -e "$drive_c/Program Files/Velmora" ] || fail "the removal left: $(find "$drive_c/Program Files/Velmora")"
